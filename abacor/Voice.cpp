@@ -1,8 +1,17 @@
 #include "abacor/Voice.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace abacor {
+
+void Voice::ExpectAllWords() {
+    std::vector<std::string> files;
+    // The numbers 0 to 20: both operands and the result's size.
+    for (int value = 0; value <= 20; ++value) files.push_back(folder_ + NumberSound(value));
+    for (std::string_view word : {sound::Plus, sound::Minus, sound::Equals}) files.push_back(folder_ + std::string(word));
+    sound_.Expect(files);
+}
 
 void Voice::SayNumber(int value) {
     Say(NumberSound(value));

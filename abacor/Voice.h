@@ -24,7 +24,9 @@ public:
     // a close request ends the speech.
     Voice(runtime::SoundService& sound, runtime::Clock& clock, runtime::Window& window,
           std::string folder = {})
-        : sound_(sound), clock_(clock), window_(&window), folder_(std::move(folder)) {}
+        : sound_(sound), clock_(clock), window_(&window), folder_(std::move(folder)) {
+        ExpectAllWords();
+    }
 
     // Starts the file and returns at once; it cuts off a word still playing.
     void Say(std::string_view file) { sound_.Play(folder_ + std::string(file)); }
@@ -41,6 +43,9 @@ public:
     void SayEquation(const Variables& v);
 
 private:
+    // Tells the sound service every file this voice can say.
+    void ExpectAllWords();
+
     runtime::SoundService& sound_;
     runtime::Clock& clock_;
     runtime::Window* window_ = nullptr;

@@ -36,7 +36,10 @@ constexpr std::size_t ImageBytes(std::int32_t width, std::int32_t height) {
 constexpr bool Describable(std::int64_t width, std::int64_t height) {
     constexpr std::int64_t limit = 0xFFFFFFFFll;
     if (width < 0 || height < 0 || width > limit / 3 || height > 0x7FFFFFFFll) return false;
-    return static_cast<std::int64_t>(ImageBytes(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height))) < limit;
+    // Counted in 64 bits: where size_t has 32 (WebAssembly), ImageBytes
+    // would wrap around and let a buffer of many gigabytes pass.
+    const std::int64_t stride = (static_cast<std::int64_t>(BytesPerPixel) * width + 3) / 4 * 4;
+    return static_cast<std::int64_t>(HeaderSize) + stride * height < limit;
 }
 
 // Colour (red in the low byte) to the blue-green-red bytes of a pixel, and back.

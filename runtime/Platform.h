@@ -67,6 +67,13 @@ public:
     // whole window fits in about three quarters of the usable screen, never
     // below 1 where the screen allows.
     virtual double DisplayScale() const = 0;
+    // Scale at which a window whose frame measures `frameAtOne` at scale 1
+    // fills the room the platform gives it (a browser page's viewport, in
+    // device pixels), or 0 where windows are not fitted to a room.
+    virtual double ScaleToFit(Size frameAtOne) const {
+        (void)frameAtOne;
+        return 0;
+    }
 
     virtual bool OpenWindow(const WindowRequest& request) = 0;
     virtual void CloseWindow() = 0;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,10 @@ class SoundService {
 public:
     virtual ~SoundService() = default;
     virtual void Play(std::string_view fileName) = 0;
+    // The files a program is going to play. A service that has to fetch or
+    // decode its sounds first (the browser's) starts on them now, so the
+    // first Play of each is on time; others need not do anything.
+    virtual void Expect(std::span<const std::string> fileNames) { (void)fileNames; }
 };
 
 // Time as the programs see it.

@@ -137,8 +137,9 @@ TEST(FillIdentityTest, PolygonFills) {
 TEST(FillIdentityTest, CircleSpheres) {
     for (std::int32_t w : Sizes)
         for (const Placement& p : Placements(w, w))
-            for (auto [outer, inner] : {std::pair{0x0000C8, 0}, {0x10E0F0, 0xFFFFFF}, {0x7F00FF, 0x3300AA}})
+            for (const auto& colours : {std::pair{0x0000C8, 0}, {0x10E0F0, 0xFFFFFF}, {0x7F00FF, 0x3300AA}})
                 for (std::int32_t pen : {-1, 0}) {
+                    const int outer = colours.first, inner = colours.second;
                     SCOPED_TRACE(::testing::Message() << "Sphere(" << p.x << ", " << p.y << ", " << w << ") colours "
                                                       << outer << ", " << inner << " pen " << pen);
                     ExpectSamePixels([&](Draw& d) { d.Sphere(p.x, p.y, w, w, outer, inner, 1.0, 0.0); },

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <dlfcn.h>
-#include <filesystem>
-#include <csignal>
-#include <fontconfig/fontconfig.h>
-#include <pthread.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -110,70 +105,10 @@ FontCache& FontCache::Shared() {
 
 FontCache::FontCache() : library_(std::make_unique<Library>()) {}
 FontCache::~FontCache() {
-    AwaitConfiguration();
-    fonts_.clear();  // faces go before the library
-    // Fontconfig gives back its caches, unless cairo still holds some of them
-    // (the title bars a Wayland desktop draws into the window): fontconfig
-    // aborts when they are finished under it.
-    if (void* cairo = dlopen("libcairo.so.2", RTLD_LAZY | RTLD_NOLOAD)) {
-        dlclose(cairo);
-        return;
-    }
-    FcFini();
+    fonts_.clear();  // faces go before the library and the font files' lookup
 }
 
-void FontCache::LoadConfigurationInBackground() {
-    if (configurationLoader_.joinable()) return;
-    // The thread starts with every signal blocked, so that none is delivered to it.
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
-    configurationLoader_ = std::thread([] { FcInit(); });
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-}
-
-void FontCache::AwaitConfiguration() {
-    if (configurationLoader_.joinable()) configurationLoader_.join();
-}
-
-std::optional<std::string> FontCache::FindFile(std::string_view family, bool bold) {
-    const auto key = std::make_pair(std::string(family), bold);
-    if (auto hit = files_.find(key); hit != files_.end()) return hit->second;
-    AwaitConfiguration();
-
-    std::optional<std::string> path;
-    if (FcPattern* pattern = FcPatternCreate()) {
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(key.first.c_str()));
-        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-                path = reinterpret_cast<const char*>(file);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-    }
-    if (!path) {
-        // Without fontconfig's help, the usual places of the Arial-compatible face.
-        for (const char* candidate : {bold ? "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"
-                                           : "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                                      bold ? "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"
-                                           : "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
-            std::error_code ec;
-            if (std::filesystem::exists(candidate, ec)) {
-                path = candidate;
-                break;
-            }
-        }
-    }
-    files_.emplace(key, path);
-    return path;
-}
+void FontCache::LoadConfigurationInBackground() { files_.Prepare(); }
 
 Font* FontCache::Get(std::string_view family, bool bold, int pixelSize) {
     if (!library_->ft || pixelSize <= 0) return nullptr;
@@ -181,7 +116,7 @@ Font* FontCache::Get(std::string_view family, bool bold, int pixelSize) {
     if (auto hit = fonts_.find(key); hit != fonts_.end()) return hit->second.get();
 
     std::unique_ptr<Font> font;
-    if (auto file = FindFile(family, bold)) {
+    if (auto file = files_.Find(family, bold)) {
         auto face = std::make_unique<Font::Face>();
         if (FT_New_Face(library_->ft, file->c_str(), 0, &face->face) == 0 && FT_IS_SCALABLE(face->face)) {
             font = std::make_unique<Font>(std::move(face), pixelSize);

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "runtime/Image.h"
+#include "runtime/render/FontFiles.h"
 #include "runtime/Types.h"
 
 namespace runtime::render {
@@ -58,8 +58,8 @@ private:
     std::map<char32_t, Glyph> moreGlyphs_;
 };
 
-// All fonts of the process, found through fontconfig by family name and
-// weight and kept open. Get returns nullptr when no font file at all can be
+// All fonts of the process, found by family name and weight (FontFiles) and
+// kept open. Get returns nullptr when no font file at all can be
 // found: text is then left out, nothing else fails.
 class FontCache {
 public:
@@ -72,20 +72,15 @@ public:
     // at most `width` pixels wide; nullptr when not even the smallest fits.
     Font* Fitting(std::string_view family, bool bold, int pixelSize, std::string_view text, int width);
 
-    // Starts reading fontconfig's configuration (some milliseconds) on a
-    // helper thread that takes no signals, so it overlaps other start-up
-    // work; the first Get waits for it.
+    // Starts the lookup's own preparation (the desktop reads fontconfig's
+    // configuration, some milliseconds) so it overlaps other start-up work;
+    // the first Get waits for it.
     void LoadConfigurationInBackground();
 
 private:
-    std::optional<std::string> FindFile(std::string_view family, bool bold);
-    void AwaitConfiguration();
-
-    std::thread configurationLoader_;
-
     struct Library;
     std::unique_ptr<Library> library_;
-    std::map<std::pair<std::string, bool>, std::optional<std::string>> files_;
+    FontFiles files_;
     std::map<std::tuple<std::string, bool, int>, std::unique_ptr<Font>> fonts_;
 };
 

@@ -83,6 +83,8 @@ Size Window::Impl::NaturalSize(const ControlState& c) const {
 double Window::Impl::ChooseScale() const {
     const double asked = runtime.platform().DisplayScale();
     if (asked > 0) return asked;
+    if (const double fit = runtime.platform().ScaleToFit({client.width, client.height + menuBar}); fit > 0)
+        return fit;
     // The largest quarter step at which the window takes at most three
     // quarters of the usable screen; below 1 only when even 1 does not fit.
     const Rect usable = runtime.platform().Screen().usable;
@@ -184,7 +186,7 @@ void Window::Impl::FitRadiosToTheirGroups() {
             // smallest that any of them spans from its left (top) edge to its
             // right (bottom) edge, so that rounding lets none of them reach
             // into a neighbour it only touches in dialog units.
-            const auto [unitsX, unitsY] = common->first;
+            const int unitsX = common->first.first, unitsY = common->first.second;
             const auto ofCommonSize = [&](const ControlDefinition& d) {
                 return (d.width == DefaultSize || d.width == unitsX) && (d.height == DefaultSize || d.height == unitsY);
             };

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Assembles the browser pages from a web build: the start page, a page,
+script, code and packed files per program, the voices of each language,
+the web app manifests, the service worker, and one self-contained page per
+program for opening from the disk.
+
+    web/assemble.py <web build folder> <output folder>
+"""
+import hashlib
+import json
+import shutil
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent
+PROGRAMS = {
+    "abacor": ("Abacor", "The bead trainer: children of 3 to 7 add and subtract 0 to 10 "
+                         "with beads, pictures and spoken numbers."),
+    "shapor": ("Shapor", "The shape trainer: children of 3 to 7 add and subtract 0 to 10 "
+                         "by counting shapes and pictures."),
+}
+
+
+def page(program, head, after, script, voices):
+    name, summary = PROGRAMS[program]
+    text = (HERE / "program.html").read_text()
+    for key, value in (("@HEAD@", head), ("@AFTER@", after), ("@SCRIPT@", script),
+                       ("@NAME@", name), ("@SUMMARY@", summary), ("@PROGRAM@", program),
+                       ("@VOICES@", json.dumps(voices))):
+        text = text.replace(key, value)
+    return text
+
+
+def manifest(program):
+    name, summary = PROGRAMS[program]
+    return json.dumps({
+        "id": program + ".html",
+        "name": name,
+        "short_name": name,
+        "description": summary,
+        "start_url": program + ".html",
+        "scope": "./",
+        "display": "fullscreen",
+        "orientation": "any",
+        "background_color": "#505a64",
+        "theme_color": "#505a64",
+        "icons": [
+            {"src": "icons/" + program + "-128.png", "sizes": "128x128", "type": "image/png"},
+            {"src": "icons/" + program + "-256.png", "sizes": "256x256", "type": "image/png"},
+            {"src": "icons/korvanda.svg", "sizes": "any", "type": "image/svg+xml"},
+        ],
+        "categories": ["education", "kids"],
+    }, indent=2) + "\n"
+
+
+def main():
+    build, out = Path(sys.argv[1]), Path(sys.argv[2])
+    if out.exists():
+        shutil.rmtree(out)
+    (out / "icons").mkdir(parents=True)
+    (out / "single").mkdir()
+
+    # The voices of every language but English, which the program packs.
+    voices_folder = ROOT / "assets/data/voices"
+    languages = sorted(p.name for p in voices_folder.iterdir() if p.is_dir())
+    for language in languages:
+        shutil.copytree(voices_folder / language, out / "data/voices" / language)
+
+    for size in ("128", "256"):
+        for program in PROGRAMS:
+            shutil.copy(ROOT / f"assets/icons/{size}.png", out / f"icons/{program}-{size}.png")
+    shutil.copy(ROOT / "assets/icons/korvanda.svg", out / "icons/korvanda.svg")
+    shutil.copy(HERE / "index.html", out / "index.html")
+
+    keep_voices = """if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  // The voices fetched before the worker took over are stored as well.
+  var keep = function () {
+    var voices = performance.getEntriesByType('resource').map(function (entry) { return entry.name; })
+      .filter(function (url) { return url.indexOf('/data/voices/') >= 0; });
+    if (navigator.serviceWorker.controller) navigator.serviceWorker.controller.postMessage({ keep: voices });
+  };
+  navigator.serviceWorker.register('sw.js');
+  navigator.serviceWorker.addEventListener('controllerchange', keep);
+  navigator.serviceWorker.ready.then(function () { setTimeout(keep, 1000); });
+}"""
+    for program in PROGRAMS:
+        for suffix in (".js", ".wasm", ".data"):
+            shutil.copy(build / program / (program + suffix), out / (program + suffix))
+        head = (f'<link rel="manifest" href="{program}.webmanifest">\n'
+                f'<link rel="icon" href="icons/korvanda.svg" type="image/svg+xml">\n'
+                f'<link rel="apple-touch-icon" href="icons/{program}-256.png">')
+        (out / (program + ".html")).write_text(
+            page(program, head, keep_voices, f'<script src="{program}.js"></script>', languages))
+        (out / (program + ".webmanifest")).write_text(manifest(program))
+
+        # Everything inside: the code, the pictures, the font and the English voices.
+        code = (build / program / (program + "_single.js")).read_text()
+        code = code.replace("</script", "<\\/script")
+        (out / "single" / (program + ".html")).write_text(
+            page(program, "", "", "<script>\n" + code + "\n</script>", []))
+
+    # The worker stores all but the voices when it is installed; its name
+    # changes with the files, so a new version replaces the old one.
+    files = sorted(str(p.relative_to(out)) for p in out.rglob("*")
+                   if p.is_file() and not str(p.relative_to(out)).startswith(("data/", "single/")))
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode() + (out / name).read_bytes())
+    worker = (HERE / "sw.js").read_text()
+    worker = worker.replace("@VERSION@", digest.hexdigest()[:12])
+    worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+    (out / "sw.js").write_text(worker)
+
+
+if __name__ == "__main__":
+    main()
