@@ -15,7 +15,9 @@ namespace runtime {
 
 // Input from the desktop, already in the window's frame pixels.
 struct InputEvent {
-    enum class Type { MouseDown, MouseUp, MouseMove, KeyDown, CloseRequested, Exposed, Minimized, Restored };
+    // Resized: the room the platform gives the window changed (a browser's
+    // viewport), so the window may be shown at another scale.
+    enum class Type { MouseDown, MouseUp, MouseMove, KeyDown, CloseRequested, Exposed, Minimized, Restored, Resized };
     Type type = Type::Exposed;
     Point position;     // mouse events
     int keyCode = 0;    // KeyDown: the codes of runtime/Event.h

@@ -118,6 +118,37 @@ TEST_P(Render, IncrementalFrameEqualsAFullRepaint) {
     EXPECT_EQ(f.headless.platform->LastFrame().pixels, f.window->Frame().pixels);
 }
 
+// A window told that its room changed is drawn anew at the new scale, as a
+// window opened at that scale is, and takes clicks where it now shows.
+TEST(Rescale, AWindowWhoseRoomChangedLooksAsIfOpenedAtTheNewScale) {
+    for (const double to : {2.0, 0.75, 1.5}) {
+        SCOPED_TRACE(to);
+        Fixture f(1.0);
+        f.number = 2;
+        f.op = "MINUS";
+        f.window->Refresh();
+        Drain(*f.window);
+        f.headless.platform->SetScale(to);
+        f.headless.platform->Inject({InputEvent::Type::Resized, {}, 0, false});
+        Drain(*f.window);
+
+        Fixture opened(to);
+        opened.number = 2;
+        opened.op = "MINUS";
+        opened.window->Refresh();
+        Drain(*opened.window);
+        EXPECT_EQ(f.window->Scale(), to);
+        ASSERT_EQ(f.window->Frame().width, opened.window->Frame().width);
+        ASSERT_EQ(f.window->Frame().height, opened.window->Frame().height);
+        EXPECT_EQ(f.window->Frame().pixels, opened.window->Frame().pixels);
+        EXPECT_EQ(f.headless.platform->LastFrame().pixels, f.window->Frame().pixels);
+
+        Click(*f.window, Id(Ctl::Plus));
+        Drain(*f.window);
+        EXPECT_EQ(f.op, "PLUS");
+    }
+}
+
 TEST_P(Render, ScreenshotIsAPngOfTheFrame) {
     ASSERT_TRUE(f.window->SaveScreenshot("shot.png"));
     std::ifstream in("shot.png", std::ios::binary);

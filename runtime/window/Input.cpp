@@ -24,6 +24,7 @@ void Window::Impl::Handle(const InputEvent& input) {
     case InputEvent::Type::Exposed:
     case InputEvent::Type::Restored: MarkAll(); break;
     case InputEvent::Type::Minimized: break;
+    case InputEvent::Type::Resized: Rescale(); break;
     }
 }
 

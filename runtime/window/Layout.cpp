@@ -236,7 +236,16 @@ void Window::Impl::Layout() {
     }
     FitRadiosToTheirGroups();
     LayoutMenus();
+    PlaceAtScale();
+}
 
+void Window::Impl::Rescale() {
+    if (ChooseScale() == scale) return;
+    PlaceAtScale();
+    scaledPictures.clear();  // made for the old scale
+}
+
+void Window::Impl::PlaceAtScale() {
     scale = ChooseScale();
     for (ControlState& c : controls) {
         c.frameRect = ToFrame(c.rect);

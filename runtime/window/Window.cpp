@@ -111,6 +111,7 @@ bool Window::WaitShowing(std::chrono::steady_clock::time_point deadline) {
         }
         switch (input->type) {
             case InputEvent::Type::Exposed:
+            case InputEvent::Type::Resized:
             case InputEvent::Type::Restored:
             case InputEvent::Type::Minimized:
             case InputEvent::Type::CloseRequested:

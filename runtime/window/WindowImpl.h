@@ -85,6 +85,10 @@ struct Window::Impl {
     int menuBar = 0;  // height of the menu bar, 96-DPI pixels (0: none)
 
     void Layout();
+    // The frame at the window's scale: control rectangles, fonts, the frame
+    // image. Layout ends with it; Rescale repeats it when the scale changes.
+    void PlaceAtScale();
+    void Rescale();
     void FitRadiosToTheirGroups();
     void LayoutMenus();
     int UnitsToPixelsX(int units) const;

@@ -20,6 +20,8 @@ public:
     explicit HeadlessPlatform(double scale = 1.0, ScreenInfo screen = {});
 
     void Inject(const InputEvent& input);
+    // The scale windows are shown at from now on; a Resized input tells them.
+    void SetScale(double scale) { scale_ = scale; }
     std::size_t PendingInput() const;
     const Image& LastFrame() const;
     int PresentCount() const;

@@ -56,6 +56,9 @@ std::optional<InputEvent> Translate(const PageEvent& event) {
         case PageEvent::Exposed:
             input.type = InputEvent::Type::Exposed;
             return input;
+        case PageEvent::Resized:
+            input.type = InputEvent::Type::Resized;
+            return input;
         case PageEvent::KeyDown: {
             const auto code = TranslateKey(event);
             if (!code) return std::nullopt;

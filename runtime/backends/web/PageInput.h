@@ -10,7 +10,15 @@ namespace runtime::web {
 // One piece of input as the page's script queues it (page.js writes these
 // fields, in this order, as 32-bit integers).
 struct PageEvent {
-    enum Type : std::int32_t { None = 0, PointerDown, PointerUp, PointerMove, KeyDown, Exposed };
+    enum Type : std::int32_t {
+        None = 0,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        KeyDown,
+        Exposed,
+        Resized
+    };
     // Keys without a character, by name.
     enum Named : std::int32_t { NoName = 0, Tab, Enter, Escape, Left, Up, Right, Down, F10, Alt };
     enum Modifier : std::int32_t { Shift = 1, Ctrl = 2, AltHeld = 4, Meta = 8 };

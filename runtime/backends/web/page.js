@@ -17,14 +17,15 @@ var LibraryKorvandaPage = {
     listening: false,
 
     // Event types and key names as PageInput.h has them.
-    POINTER_DOWN: 1, POINTER_UP: 2, POINTER_MOVE: 3, KEY_DOWN: 4, EXPOSED: 5,
+    POINTER_DOWN: 1, POINTER_UP: 2, POINTER_MOVE: 3, KEY_DOWN: 4, EXPOSED: 5, RESIZED: 6,
     NAMED: { Tab: 1, Enter: 2, Escape: 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6, ArrowDown: 7,
              F10: 8, Alt: 9, AltGraph: 9 },
 
     push: function (event) {
-      // Moves only matter as the latest place: one queued move is enough.
+      // Moves only matter as the latest place, a viewport only as it ends
+      // up: one queued of each in a row is enough.
       var last = Page.queue[Page.queue.length - 1];
-      if (event[0] === Page.POINTER_MOVE && last && last[0] === Page.POINTER_MOVE) {
+      if ((event[0] === Page.POINTER_MOVE || event[0] === Page.RESIZED) && last && last[0] === event[0]) {
         Page.queue[Page.queue.length - 1] = event;
       } else {
         Page.queue.push(event);
@@ -107,12 +108,18 @@ var LibraryKorvandaPage = {
         canvas.addEventListener(type, function (event) { event.preventDefault(); }, { passive: false });
       });
       window.addEventListener('keydown', Page.key);
-      window.addEventListener('resize', Page.fit);
+      // The canvas follows the viewport at once; the program then draws the
+      // window anew at the scale that fits it, sharp again.
+      window.addEventListener('resize', function () {
+        Page.fit();
+        Page.push([Page.RESIZED, 0, 0, 0, 0, 0, 0]);
+      });
       document.addEventListener('visibilitychange', function () {
         if (!document.hidden) Page.push([Page.EXPOSED, 0, 0, 0, 0, 0, 0]);
       });
-      // Sound may start only after the first tap or key.
-      ['pointerdown', 'keydown'].forEach(function (type) {
+      // Sound may start only after the first tap or key; browsers count a
+      // touch as the user's only when it ends.
+      ['pointerdown', 'pointerup', 'touchend', 'keydown', 'click'].forEach(function (type) {
         window.addEventListener(type, Sound.unlock, true);
       });
     },

@@ -89,15 +89,18 @@ TEST(PageInput, PointersBecomeMouseInputAtTheirFramePixel) {
     }
 }
 
-TEST(PageInput, UnknownEventsAreDropped) {
+TEST(PageInput, PageChangesAreWindowInputAndUnknownEventsAreDropped) {
     PageEvent event;
-    event.type = 99;
-    EXPECT_FALSE(Translate(event));
-    event.type = PageEvent::None;
-    EXPECT_FALSE(Translate(event));
     event.type = PageEvent::Exposed;
     ASSERT_TRUE(Translate(event));
     EXPECT_EQ(Translate(event)->type, InputEvent::Type::Exposed);
+    event.type = PageEvent::Resized;
+    ASSERT_TRUE(Translate(event));
+    EXPECT_EQ(Translate(event)->type, InputEvent::Type::Resized);
+    for (int unknown : {static_cast<int>(PageEvent::None), 99, -1}) {
+        event.type = unknown;
+        EXPECT_FALSE(Translate(event)) << unknown;
+    }
 }
 
 }  // namespace
