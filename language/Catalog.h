@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace language {
 
 // The message catalog of every text a child or parent reads: the window
 // texts and the one-line messages. Without a catalog in use (English, C, a
-// language we have no translation for) each text is its own translation.
+// language we have no translation for, a damaged catalog) each text is its
+// own translation.
 inline constexpr const char* TextDomain = "korvanda";
 
 // Where the catalogs are: share/locale beside the executable's folder, as
@@ -21,12 +23,18 @@ std::filesystem::path LocaleFolder();
 bool HasCatalog(const std::filesystem::path& folder, const std::string& language);
 
 // Answers Tr() from the catalog of `language` in `folder`, or with the texts
-// themselves for English. This works when the desktop's locale is not
-// installed on the machine: the catalog is chosen by LANGUAGE under the
-// C.UTF-8 locale, which glibc always has, and read as UTF-8 whatever the
-// locale's character set. Call it once at start, before any thread starts
-// (it sets LANGUAGE).
+// themselves for English or a language without a catalog. The catalog is
+// read by our own reader, whatever locales the machine has, and its texts
+// are handed out as they are (our catalogs are UTF-8). A catalog that cannot
+// be read or is damaged gives one line on standard error, naming the file
+// and what is wrong, and English. Call it at start, before threads that
+// translate run; texts handed out earlier stay valid.
 void UseCatalog(const std::filesystem::path& folder, const std::string& language);
+
+// Answers Tr() from a catalog whose bytes the program already has (a .mo
+// file's contents); `name` names it in the line about a damaged one. Returns
+// whether the catalog is in use; otherwise Tr() answers in English.
+bool UseCatalogBytes(std::vector<char> bytes, const std::string& name);
 
 // The translation of `text`, or `text` itself.
 const char* Tr(const char* text);
