@@ -77,6 +77,8 @@ public:
         return 0;
     }
 
+    // Whether a window's icon is shown (a browser page shows the page's own).
+    virtual bool ShowsWindowIcon() const { return true; }
     virtual bool OpenWindow(const WindowRequest& request) = 0;
     virtual void CloseWindow() = 0;
     virtual void Present(const Image& frame) = 0;

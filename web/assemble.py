@@ -87,7 +87,10 @@ def main():
     for program in PROGRAMS:
         for suffix in (".js", ".wasm", ".data"):
             shutil.copy(build / program / (program + suffix), out / (program + suffix))
-        head = (f'<link rel="manifest" href="{program}.webmanifest">\n'
+        # The code and the packed files are fetched while the script loads.
+        head = (f'<link rel="preload" href="{program}.wasm" as="fetch" type="application/wasm" crossorigin>\n'
+                f'<link rel="preload" href="{program}.data" as="fetch" crossorigin>\n'
+                f'<link rel="manifest" href="{program}.webmanifest">\n'
                 f'<link rel="icon" href="icons/korvanda.svg" type="image/svg+xml">\n'
                 f'<link rel="apple-touch-icon" href="icons/{program}-256.png">')
         (out / (program + ".html")).write_text(

@@ -1,17 +1,37 @@
 #!/usr/bin/env python3
 """Serves a folder over HTTP on localhost, as a static host does: the
-types a page's code and manifest need, and gzip for whoever accepts it.
+types a page's code and manifest need, and gzip for whoever accepts it
+(each file compressed once, as hosts keep their compressed copies).
 
     web/serve.py <folder> <port>
 """
 import gzip
 import http.server
 import io
+import os
+import stat
 import sys
 from functools import partial
 
 TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
          ".js": "text/javascript", ".data": "application/octet-stream"}
+
+
+_compressed = {}  # path: (size, modification time, gzip bytes)
+
+
+def compressed(path):
+    with open(path, "rb") as f:
+        info = os.fstat(f.fileno())
+        if not stat.S_ISREG(info.st_mode):
+            raise IsADirectoryError(path)
+        key = (info.st_size, info.st_mtime_ns)
+        hit = _compressed.get(path)
+        if hit and hit[0] == key:
+            return hit[1]
+        body = gzip.compress(f.read(), 6)
+    _compressed[path] = (key, body)
+    return body
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -30,8 +50,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return super().send_head()
         path = self.translate_path(self.path)
         try:
-            with open(path, "rb") as f:
-                body = gzip.compress(f.read(), 6)
+            body = compressed(path)
         except OSError:
             return super().send_head()
         self.send_response(200)

@@ -32,7 +32,8 @@ bool Window::Open() {
     if (w.open) return true;
     WindowRequest request;
     request.caption = std::string(w.def.caption);
-    if (auto icon = w.runtime.pictures().Load(w.def.icon)) request.icon = *icon;
+    if (w.runtime.platform().ShowsWindowIcon())
+        if (auto icon = w.runtime.pictures().Load(w.def.icon)) request.icon = *icon;
     request.frameSize = w.FrameSize();
     if (w.position) {
         request.position = Point{static_cast<int>(std::lround(w.UnitsToPixelsX(w.position->x) * w.scale)),

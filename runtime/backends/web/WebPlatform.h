@@ -17,6 +17,7 @@ public:
     double DisplayScale() const override { return 0; }
     double ScaleToFit(Size frameAtOne) const override;
 
+    bool ShowsWindowIcon() const override { return false; }
     bool OpenWindow(const WindowRequest& request) override;
     void CloseWindow() override;
     void Present(const Image& frame) override;

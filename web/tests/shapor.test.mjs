@@ -1,0 +1,72 @@
+// shapor in the page: each new first number is drawn as a scene of that many
+// whole objects on the white drawing surface, apart and clear of its edge.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, newContext, newPage, openProgram, press, settled } from './lib/browser.mjs';
+import { countDifferences, findPieces, largestPieceOf, readFrame } from './lib/frame.mjs';
+import { shapor } from './lib/layout.mjs';
+import { sharedServer } from './lib/server.mjs';
+
+const WHITE = 0xffffff;
+
+// The objects on the surface: pieces of non-white pixels, and whether one
+// of them reaches the surface's outermost pixels (an object cut off).
+function objectsOn(frame) {
+  const surface = largestPieceOf(frame, WHITE);
+  const pieces = findPieces(frame, surface, (rgb) => rgb !== WHITE);
+  const cut = pieces.some((p) => p.left === surface.left || p.top === surface.top ||
+                                 p.right === surface.right - 1 || p.bottom === surface.bottom - 1);
+  return { surface, count: pieces.length, cut };
+}
+
+describe('shapor', () => {
+  let server, browser;
+  before(async () => {
+    server = await sharedServer();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+
+  // Scaled (1280×800) and pixel for pixel (480×485); each number twice, as
+  // the kind and the places are drawn at random.
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 480, height: 485 }]) {
+    test(`a new first number draws that many objects (${viewport.width}×${viewport.height})`, async () => {
+      const context = await newContext(browser, { viewport });
+      const page = await newPage(context);
+      await openProgram(page, `${server.url}shapor.html`);
+      for (const n of [1, 4, 7, 10, 3, 8, 5, 1]) {
+        await press(page, shapor.first[n], { size: shapor.size });
+        await settled(page);
+        const frame = await readFrame(page);
+        const objects = objectsOn(frame);
+        const { surface } = objects;
+        assert.ok(surface.right - surface.left > frame.width / 5, `no drawing surface found: ${JSON.stringify(surface)}`);
+        assert.equal(objects.count, n, `N1 ${n}: ${objects.count} objects`);
+        assert.equal(objects.cut, false, `N1 ${n}: an object is cut by the edge`);
+      }
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
+
+  test('the second number and the operator leave the scene as it is', async () => {
+    const context = await newContext(browser);
+    const page = await newPage(context);
+    await openProgram(page, `${server.url}shapor.html`);
+    await press(page, shapor.first[5], { size: shapor.size });
+    await settled(page);
+    const scene = await readFrame(page);
+    const { surface } = objectsOn(scene);
+    for (const place of [shapor.second[2], shapor.minus]) {
+      await press(page, place, { size: shapor.size });
+      await settled(page);
+      const frame = await readFrame(page);
+      assert.equal(countDifferences(scene, frame, surface), 0);
+      assert.ok(countDifferences(scene, frame) > 0, 'the sum did not change');
+    }
+    await context.close();
+  });
+});
