@@ -43,30 +43,18 @@ if(KORVANDA_TESTS)
 endif()
 
 # Makes a page's script of a program: <target>.js, .wasm and .data (the
-# files of `DATA`, each "source@place" in the page's file system). A second
-# target <target>_single holds all of it in one script.
+# files of `DATA`, each "source@place" in the page's file system).
 function(korvanda_web_program target)
   cmake_parse_arguments(arg "" "" "DATA" ${ARGN})
-  set(common
-    "SHELL:-s ENVIRONMENT=web" "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=16777216"
-    "SHELL:-s TOTAL_STACK=1048576" "SHELL:-s EXIT_RUNTIME=0"
-    "--pre-js=${PROJECT_SOURCE_DIR}/web/program-pre.js")
   set(files "")
-  set(embedded "")
   foreach(entry IN LISTS arg_DATA)
     list(APPEND files "SHELL:--preload-file ${entry}")
-    list(APPEND embedded "SHELL:--embed-file ${entry}")
   endforeach()
-  target_link_options(${target} PRIVATE ${common} ${files})
+  target_link_options(${target} PRIVATE
+    "SHELL:-s ENVIRONMENT=web" "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=16777216"
+    "SHELL:-s TOTAL_STACK=1048576" "SHELL:-s EXIT_RUNTIME=0"
+    "--pre-js=${PROJECT_SOURCE_DIR}/web/program-pre.js" ${files})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/program-pre.js)
   # The packed files are made by the build: the catalogs and the fonts.
   add_dependencies(${target} translations web_fonts)
-
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(libraries ${target} LINK_LIBRARIES)
-  add_executable(${target}_single ${sources})
-  target_link_libraries(${target}_single PRIVATE ${libraries})
-  target_link_options(${target}_single PRIVATE ${common} ${embedded} "SHELL:-s SINGLE_FILE=1")
-  set_property(TARGET ${target}_single APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/program-pre.js)
-  add_dependencies(${target}_single translations web_fonts)
 endfunction()

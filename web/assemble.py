@@ -6,6 +6,7 @@ program for opening from the disk.
 
     web/assemble.py <web build folder> <output folder>
 """
+import base64
 import hashlib
 import json
 import shutil
@@ -20,6 +21,16 @@ PROGRAMS = {
     "shapor": ("Shapor", "The shape trainer: children of 3 to 7 add and subtract 0 to 10 "
                          "by counting shapes and pictures."),
 }
+
+
+# The single page's code and packed files, inside the page as base64.
+INSIDE = """var unpack = function (text) {
+  var bytes = atob(text), out = new Uint8Array(bytes.length);
+  for (var i = 0; i < bytes.length; ++i) out[i] = bytes.charCodeAt(i);
+  return out.buffer;
+};
+Module.wasmBinary = unpack('@WASM@');
+Module.getPreloadedPackage = function () { return unpack('@DATA@'); };"""
 
 
 def page(program, head, after, script, voices):
@@ -97,11 +108,14 @@ def main():
             page(program, head, keep_voices, f'<script src="{program}.js"></script>', languages))
         (out / (program + ".webmanifest")).write_text(manifest(program))
 
-        # Everything inside: the code, the pictures, the font and the English voices.
-        code = (build / program / (program + "_single.js")).read_text()
-        code = code.replace("</script", "<\\/script")
+        # Everything inside: the code, the pictures, the font and the English
+        # voices, handed to the script instead of fetched.
+        code = (build / program / (program + ".js")).read_text().replace("</script", "<\\/script")
+        wasm = base64.b64encode((build / program / (program + ".wasm")).read_bytes()).decode()
+        data = base64.b64encode((build / program / (program + ".data")).read_bytes()).decode()
+        inside = INSIDE.replace("@WASM@", wasm).replace("@DATA@", data)
         (out / "single" / (program + ".html")).write_text(
-            page(program, "", "", "<script>\n" + code + "\n</script>", []))
+            page(program, "", inside, "<script>\n" + code + "\n</script>", []))
 
     # The worker stores all but the voices when it is installed; its name
     # changes with the files, so a new version replaces the old one.
