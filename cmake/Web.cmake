@@ -54,7 +54,8 @@ function(korvanda_web_program target)
     "SHELL:-s ENVIRONMENT=web" "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=16777216"
     "SHELL:-s TOTAL_STACK=1048576" "SHELL:-s EXIT_RUNTIME=0"
     "--pre-js=${PROJECT_SOURCE_DIR}/web/program-pre.js" ${files})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/program-pre.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/program-pre.js
+                                                           ${KORVANDA_WEB_PACKED})
   # The packed files are made by the build: the catalogs and the fonts.
   add_dependencies(${target} translations web_fonts)
 endfunction()
