@@ -2,7 +2,7 @@
 // whole objects on the white drawing surface, apart and clear of its edge.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newContext, newPage, openProgram, press, settled } from './lib/browser.mjs';
+import { launchBrowser, newContext, newPage, openProgram, press, programStarted, settled } from './lib/browser.mjs';
 import { countDifferences, findPieces, largestPieceOf, readFrame } from './lib/frame.mjs';
 import { shapor } from './lib/layout.mjs';
 import { sharedServer } from './lib/server.mjs';
@@ -67,6 +67,24 @@ describe('shapor', () => {
       assert.equal(countDifferences(scene, frame, surface), 0);
       assert.ok(countDifferences(scene, frame) > 0, 'the sum did not change');
     }
+    await context.close();
+  });
+
+  // A page cannot close: the menu's Exit says the program ended, and the
+  // next key starts it again.
+  test("the menu's Exit ends the program, and a key starts it again", async () => {
+    const context = await newContext(browser);
+    const page = await newPage(context);
+    await openProgram(page, `${server.url}shapor.html`);
+    await page.keyboard.press('Alt+f');
+    await settled(page);
+    await page.keyboard.press('x');
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('status')).display !== 'none');
+    assert.match(await page.textContent('#status'), /Shapor has ended/);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('window')).display), 'none');
+    await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+    await programStarted(page);
+    assert.deepEqual(page.errors, []);
     await context.close();
   });
 });

@@ -226,9 +226,13 @@ var LibraryKorvandaPage = {
     Page.listen();
   },
 
-  korvanda_page_close__deps: ['$Page'],
+  korvanda_page_close__deps: ['$Page', '$Sound'],
   korvanda_page_close: function () {
+    // A page cannot close itself: it tells that the program ended (the
+    // menu's Exit) and offers to start it again.
     Page.frame = { width: 0, height: 0 };
+    Sound.stop();
+    if (Module.onWindowClosed) Module.onWindowClosed();
   },
 
   korvanda_page_show__deps: ['$Page'],
