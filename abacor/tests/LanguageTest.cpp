@@ -12,6 +12,7 @@
 #include "abacor/tests/Session.h"
 #include "frame/TranslatedWindow.h"
 #include "frame/testing/TextInk.h"
+#include "frame/testing/WordInk.h"
 #include "language/Catalog.h"
 #include "language/Choice.h"
 
@@ -67,6 +68,12 @@ TEST_P(Texts, FitTheirBoxes) {
     // At scale 1; at scale 2 the font grows a little faster than the box,
     // and the English prompt itself reaches its box's edge.
     frame::testing::ExpectTextsInsideTheirBoxes(window.Definition(), 1.0);
+}
+
+TEST_P(Texts, ShowEveryWordAtEveryScale) {
+    language::UseCatalog(KORVANDA_LOCALE_DIR, GetParam());
+    const frame::TranslatedWindow window(MenuWindow);
+    for (double scale : {1.0, 1.5, 2.0}) frame::testing::ExpectEveryWordDrawn(window.Definition(), scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Language, Texts,
