@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/DesktopId.h"
 #include "runtime/backends/sdl/DisplayDrivers.h"
 #include "language/Catalog.h"
 #include "runtime/backends/sdl/SdlInput.h"
@@ -53,6 +54,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
     // it is (shared memory on X11), with no GL driver loaded only to copy it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     UseOnlyDisplayDrivers();
+    // The window class (X11) and app id (Wayland) are the desktop id, unless
+    // the user names them otherwise.
+    if (const std::string& id = DesktopId(); !id.empty()) {
+        ::setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+        ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+    }
 
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     if (!platform->video_.Ready()) {
