@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
                                                        std::cout, std::cerr))
         return *answered;
     return frame::RunDesktopProgram(info, data, [](frame::Program& program) {
-        program.GetRuntime().pictures().AddBuiltIn(BuiltInPictures());
+        program.GetRuntime().pictures().AddBuiltIn(ShaporBuiltInPictures());
         shapor::Main(program);
     });
 }

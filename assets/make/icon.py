@@ -4,7 +4,7 @@ drawn afresh at 16, 32, 48 and 256 pixels, packed by icotool (the 256-pixel
 image as PNG); icons/<size>.png are the desktop menu's sizes, and
 icons/korvanda.svg the same drawing as a scalable picture. shapor's is a
 card of the shapes it draws (a ball, a star, a triangle and a square):
-icons/shapor/<size>.png and icons/shapor/shapor.svg."""
+builtin/shapor/working.ico, icons/shapor/<size>.png and icons/shapor/shapor.svg."""
 
 import pathlib
 import subprocess
@@ -150,15 +150,21 @@ def menu_icons():
     (folder / "shapor.svg").write_text(shapes_svg())
 
 
-def main():
-    out = art.BUILTIN / "working.ico"
+def window_icon(out, draw):
+    """"working.ico" of `draw` at the window's sizes, packed by icotool."""
+    out.parent.mkdir(exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
         files = []
         for size in SIZES:
             path = pathlib.Path(tmp) / f"{size}.png"
-            abacus(size).save(path)
+            draw(size).save(path)
             files.append(f"--raw={path}" if size >= 256 else str(path))
         subprocess.run(["icotool", "-c", "-o", str(out), *files], check=True)
+
+
+def main():
+    window_icon(art.BUILTIN / "working.ico", abacus)
+    window_icon(art.BUILTIN / "shapor" / "working.ico", shapes)
     menu_icons()
 
 
