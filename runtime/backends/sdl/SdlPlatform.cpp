@@ -150,6 +150,7 @@ void SdlPlatform::CloseWindow() {
     presenter_.reset();
     window_.reset();
     frameSize_ = {};
+    placing_.reset();
 }
 
 void SdlPlatform::SetIcon(const Image& icon) {
@@ -193,6 +194,7 @@ void SdlPlatform::PresentChanged(const Image& frame, std::span<const Rect> chang
 }
 
 std::optional<InputEvent> SdlPlatform::Handle(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) FinishPlacing();
     InputEvent exposed;
     exposed.type = InputEvent::Type::Exposed;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -251,7 +253,22 @@ Point SdlPlatform::WindowPosition() const {
 }
 
 void SdlPlatform::SetWindowPosition(Point topLeft) {
-    if (window_) SDL_SetWindowPosition(window_.get(), topLeft.x, topLeft.y);
+    if (!window_) return;
+    SDL_SetWindowPosition(window_.get(), topLeft.x, topLeft.y);
+    // Until the window manager has told the size of its frame, SDL cannot
+    // allow for it and the frame's corner lands where the client area was
+    // asked for (a caption lower each start): asked again once it is told.
+    const auto borders = WindowBorders();
+    const bool told = borders && (borders->top > 0 || borders->left > 0);
+    placing_ = told ? std::nullopt : std::optional<Point>(topLeft);
+}
+
+void SdlPlatform::FinishPlacing() {
+    if (!placing_ || !window_) return;
+    const auto borders = WindowBorders();
+    if (!borders || (borders->top <= 0 && borders->left <= 0)) return;
+    SDL_SetWindowPosition(window_.get(), placing_->x, placing_->y);
+    placing_.reset();
 }
 
 std::optional<Borders> SdlPlatform::WindowBorders() const {
