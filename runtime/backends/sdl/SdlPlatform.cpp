@@ -94,6 +94,14 @@ ScreenInfo SdlPlatform::Screen() const {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && SDL_BITSPERPIXEL(mode.format) > 0)
         info.bitsPerPixel = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+    // A desktop that scales windows (Wayland) tells the screen in its own
+    // points; the window is drawn for the screen's pixels.
+    if (density_ > 1) {
+        const auto pixels = [this](int points) { return static_cast<int>(std::lround(points * density_)); };
+        info.size = {pixels(info.size.width), pixels(info.size.height)};
+        info.usable = {pixels(info.usable.x), pixels(info.usable.y), pixels(info.usable.width),
+                       pixels(info.usable.height)};
+    }
     return info;
 }
 
@@ -123,6 +131,17 @@ bool SdlPlatform::OpenWindow(const WindowRequest& request) {
     const int y = request.position ? request.position->y : SDL_WINDOWPOS_UNDEFINED;
     window_.reset(SDL_CreateWindow(request.caption.c_str(), x, y, frame.width, frame.height, flags));
     if (window_) {
+        // The screen's pixels per point are known once a window shows them:
+        // if they differ from what the window was laid out for, it is laid
+        // out anew (a Resized event) for the screen's real pixels.
+        int pointsX = 0, pointsY = 0, pixelsX = 0, pixelsY = 0;
+        SDL_GetWindowSize(window_.get(), &pointsX, &pointsY);
+        SDL_GetWindowSizeInPixels(window_.get(), &pixelsX, &pixelsY);
+        const double density = pointsX > 0 && pixelsX > pointsX ? static_cast<double>(pixelsX) / pointsX : 1.0;
+        if (density != density_) {
+            density_ = density;
+            relayout_ = true;
+        }
         FitWindowToFrame(frame);
         presenter_ = CreateSurfacePresenter(window_.get());
         if (!presenter_) presenter_ = CreateRendererPresenter(window_.get());
@@ -215,6 +234,12 @@ std::optional<InputEvent> SdlPlatform::Handle(const SDL_Event& event) {
 
 std::optional<InputEvent> SdlPlatform::WaitInput(std::optional<std::chrono::steady_clock::time_point> deadline) {
     using namespace std::chrono;
+    if (relayout_ && window_) {
+        relayout_ = false;
+        InputEvent resized;
+        resized.type = InputEvent::Type::Resized;
+        return resized;
+    }
     for (;;) {
         SDL_Event event;
         int got = 0;
