@@ -65,7 +65,12 @@ Bar BarOf(Drawn d, const char* text, double scale, int row = -1) {
     value = text;
     if (d.kind == ControlKind::Display) window.Bind(ControlId{1}, value.Span());
     EXPECT_TRUE(window.Open());
-    const Bar bar = BarAt(window.Frame(), window.FrameRect(ControlId{1}), row);
+    Rect box = window.FrameRect(ControlId{1});
+    if (d.kind == ControlKind::Button) {  // inside the button's bevelled edge
+        const int edge = static_cast<int>(3 * scale);
+        box = {box.x + edge, box.y + edge, box.width - 2 * edge, box.height - 2 * edge};
+    }
+    const Bar bar = BarAt(window.Frame(), box, row);
     EXPECT_EQ(value.Str(), std::string(text)) << "the kept value is unchanged";
     return bar;
 }
