@@ -14,13 +14,15 @@ int main(int argc, char* argv[]) {
         "abacor", "abacor.INI",
         "abacor, the bead trainer: a child picks two numbers from 0 to 10 and plus or\n"
         "minus, and sees the sum or difference as digits, beads and pictures, and\n"
-        "hears it spoken."};
-    if (const auto answered = frame::AnswerCommandLine(info, {argv, static_cast<std::size_t>(argc)},
-                                                       std::cout, std::cerr))
-        return *answered;
+        "hears it spoken.",
+        "org.korvanda.Abacor"};
     const runtime::DataFolder data = runtime::FindDataFolder();
     // The voices of other languages lie in voices/<language> of the data folder.
     const language::Choice language = language::ChooseAtStart(data.folder);
+    // The catalog first, so that a wrong option is answered in the desktop's language.
+    if (const auto answered = frame::AnswerCommandLine(info, {argv, static_cast<std::size_t>(argc)},
+                                                       std::cout, std::cerr))
+        return *answered;
     return frame::RunDesktopProgram(info, data, [&](frame::Program& program) {
         program.GetRuntime().pictures().AddBuiltIn(BuiltInPictures());
         abacor::Main(program, language);

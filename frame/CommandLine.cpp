@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "language/Catalog.h"
+
 namespace frame {
 
 std::string_view Version() {
@@ -23,7 +25,7 @@ std::optional<int> AnswerCommandLine(const ProgramInfo& info, std::span<char* co
             << "~/.config/korvanda/" << info.settingsFile << ".\n";
         return 0;
     }
-    err << "usage: " << info.name << " [--version | --help]\n";
+    err << language::Tr("usage:") << ' ' << info.name << " [--version | --help]\n";
     return 2;
 }
 

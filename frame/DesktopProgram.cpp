@@ -4,12 +4,14 @@
 #include "language/Catalog.h"
 #include "runtime/Backend.h"
 #include "runtime/DataFolder.h"
+#include "runtime/DesktopId.h"
 
 namespace frame {
 
 int RunDesktopProgram(const ProgramInfo& info, const runtime::DataFolder& data,
                       const MainProcedure& main) {
     std::string error;
+    runtime::SetDesktopId(info.desktopId);
     const std::unique_ptr<runtime::Runtime> runtime =
         runtime::CreateDesktopRuntime(error, data.folder);
     if (!runtime) {

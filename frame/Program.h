@@ -17,6 +17,7 @@ struct ProgramInfo {
     std::string name;          // "abacor": starts messages to the user
     std::string settingsFile;  // "abacor.INI": bare name in the settings folder
     std::string summary = {};  // what the program teaches, for --help
+    std::string desktopId = {};  // "org.korvanda.Abacor": its desktop entry, icon and window class
 };
 
 // What the window procedure `Main` and its window manager take from the

@@ -1,5 +1,7 @@
 #include "runtime/DataFolder.h"
 
+#include "language/Catalog.h"
+
 #include <system_error>
 
 namespace runtime {
@@ -40,9 +42,9 @@ DataFolder FindDataFolder() {
 }
 
 std::string DescribeMissing(const DataFolder& data) {
-    std::string text = "no pictures or voices in ";
+    std::string text = std::string(language::Tr("no pictures or voices in")) + ' ';
     for (std::size_t i = 0; i < data.tried.size(); ++i) {
-        if (i > 0) text += " or ";
+        if (i > 0) text += ' ' + std::string(language::Tr("or")) + ' ';
         std::error_code error;
         auto shown = std::filesystem::absolute(data.tried[i], error).lexically_normal();
         if (error) shown = data.tried[i];

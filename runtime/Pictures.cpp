@@ -56,6 +56,21 @@ void PictureLibrary::AddBuiltIn(std::span<const EmbeddedFile> files) {
     }
 }
 
+std::shared_ptr<const Image> PictureLibrary::LoadCutOut(std::string_view name) {
+    std::shared_ptr<const Image> source = Load(name);
+    if (!source) return nullptr;
+    auto hit = cutOuts_.find(name);
+    if (hit == cutOuts_.end()) hit = cutOuts_.emplace(std::string(name), CutOut{}).first;
+    CutOut& cut = hit->second;
+    if (cut.from.lock() != source) {  // first use, or the file changed
+        Image copy = *source;
+        for (std::uint32_t& pixel : copy.pixels)
+            if (pixel == 0xFFFFFFFF) pixel = 0x00FFFFFF;
+        cut = {source, std::make_shared<const Image>(std::move(copy))};
+    }
+    return cut.picture;
+}
+
 std::shared_ptr<const Image> PictureLibrary::Load(std::string_view name) {
     if (name.empty()) return nullptr;
     const std::string path =

@@ -39,6 +39,10 @@ public:
 
     // Decoded picture, cached after the first use; nullptr when missing or damaged.
     std::shared_ptr<const Image> Load(std::string_view name);
+    // The picture with its pure-white ground (0xFFFFFF) left out, as image
+    // controls show pictures: a box of any colour shows around the object.
+    // White inside the art is drawn a shade off (0xFEFEFE) and stays.
+    std::shared_ptr<const Image> LoadCutOut(std::string_view name);
     // Forgets cached files of the working folder (built-in pictures stay).
     void ForgetFiles();
 
@@ -55,6 +59,11 @@ private:
 
     std::map<std::string, std::span<const unsigned char>, std::less<>> builtIn_;
     std::map<std::string, Entry, std::less<>> cache_;
+    struct CutOut {
+        std::weak_ptr<const Image> from;
+        std::shared_ptr<const Image> picture;
+    };
+    std::map<std::string, CutOut, std::less<>> cutOuts_;
     std::uint64_t uses_ = 0;
     std::filesystem::path folder_;
 };

@@ -134,6 +134,13 @@ public:
     // Where a control is drawn in the frame.
     Rect FrameRect(ControlId control) const;
     Point ClientFromFrame(Point framePixel) const;
+    // The lines a prompt is drawn in, from the top of its box down: its words
+    // wrapped at the largest size of its face at which all of them fit the box.
+    struct TextLines {
+        std::vector<std::string> lines;
+        int lineHeight = 0, ascent = 0;  // frame pixels
+    };
+    TextLines WrappedLines(ControlId control) const;
 
 private:
     struct Impl;

@@ -14,15 +14,17 @@ int main(int argc, char* argv[]) {
         "shapor", "shapor.INI",
         "shapor, the shape trainer: a child picks two numbers from 0 to 10 and plus or\n"
         "minus, sees the sum or difference in large digits, and each first number\n"
-        "drawn as that many shapes."};
-    if (const auto answered = frame::AnswerCommandLine(info, {argv, static_cast<std::size_t>(argc)},
-                                                       std::cout, std::cerr))
-        return *answered;
+        "drawn as that many shapes.",
+        "org.korvanda.Shapor"};
     const runtime::DataFolder data = runtime::FindDataFolder();
     // shapor speaks nothing: only its texts follow the desktop's language.
     language::ChooseAtStart(data.folder);
+    // The catalog first, so that a wrong option is answered in the desktop's language.
+    if (const auto answered = frame::AnswerCommandLine(info, {argv, static_cast<std::size_t>(argc)},
+                                                       std::cout, std::cerr))
+        return *answered;
     return frame::RunDesktopProgram(info, data, [](frame::Program& program) {
-        program.GetRuntime().pictures().AddBuiltIn(BuiltInPictures());
+        program.GetRuntime().pictures().AddBuiltIn(ShaporBuiltInPictures());
         shapor::Main(program);
     });
 }

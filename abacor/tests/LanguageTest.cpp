@@ -4,16 +4,20 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "abacor/Controls.h"
 #include "abacor/MenuWindow.h"
 #include "abacor/tests/Session.h"
+#include "frame/CommandLine.h"
 #include "frame/TranslatedWindow.h"
 #include "frame/testing/TextInk.h"
+#include "frame/testing/WordInk.h"
 #include "language/Catalog.h"
 #include "language/Choice.h"
+#include "runtime/DataFolder.h"
 
 namespace abacor::testing {
 namespace {
@@ -69,8 +73,41 @@ TEST_P(Texts, FitTheirBoxes) {
     frame::testing::ExpectTextsInsideTheirBoxes(window.Definition(), 1.0);
 }
 
+TEST_P(Texts, ShowEveryWordAtEveryScale) {
+    language::UseCatalog(KORVANDA_LOCALE_DIR, GetParam());
+    const frame::TranslatedWindow window(MenuWindow);
+    for (double scale : {1.0, 1.5, 2.0}) frame::testing::ExpectEveryWordDrawn(window.Definition(), scale);
+}
+
 INSTANTIATE_TEST_SUITE_P(Language, Texts,
                          ::testing::Values("en", "de", "es", "fr", "it", "nl", "pl"));
+
+// What the programs write on standard error follows the window's language.
+TEST(StandardError, LinesAreTranslatedLikeTheWindow) {
+    struct Case {
+        const char* language;
+        const char* usage;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"en", "usage: abacor [--version | --help]\n", "no pictures or voices in /a or /b"},
+        {"de", "Aufruf: abacor [--version | --help]\n", "keine Bilder oder Stimmen in /a oder /b"},
+        {"es", "uso: abacor [--version | --help]\n", "no hay imágenes ni voces en /a ni en /b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        language::UseCatalog(KORVANDA_LOCALE_DIR, c.language);
+        std::ostringstream out, err;
+        char program[] = "abacor", wrong[] = "--colour";
+        char* arguments[] = {program, wrong};
+        EXPECT_EQ(frame::AnswerCommandLine({"abacor", "abacor.INI"}, arguments, out, err), 2);
+        EXPECT_EQ(err.str(), c.usage);
+        runtime::DataFolder data;
+        data.tried = {"/a", "/b"};
+        EXPECT_EQ(runtime::DescribeMissing(data), c.missing);
+    }
+    language::UseCatalog(KORVANDA_LOCALE_DIR, "en");
+}
 
 TEST(English, TextsAreTheTableItself) {
     language::UseCatalog(KORVANDA_LOCALE_DIR, "en");

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""The programs' icon: a small abacus. "working.ico" holds it drawn afresh at
-16, 32, 48 and 256 pixels, packed by icotool (the 256-pixel image as PNG);
-icons/<size>.png are the desktop menu's sizes, and icons/korvanda.svg the
-same drawing as a scalable picture."""
+"""The programs' icons. abacor's is a small abacus: "working.ico" holds it
+drawn afresh at 16, 32, 48 and 256 pixels, packed by icotool (the 256-pixel
+image as PNG); icons/<size>.png are the desktop menu's sizes, and
+icons/korvanda.svg the same drawing as a scalable picture. shapor's is a
+card of the shapes it draws (a ball, a star, a triangle and a square):
+builtin/shapor/working.ico, icons/shapor/<size>.png and icons/shapor/shapor.svg."""
 
 import pathlib
 import subprocess
@@ -70,23 +72,99 @@ def svg():
     return "\n".join(out) + "\n"
 
 
+# shapor's card: ground, edge, and each shape's colour.
+CARD, CARD_EDGE = (232, 242, 255), (52, 96, 168)
+BALL, STAR, TRIANGLE, SQUARE = (214, 24, 24), (255, 190, 20), (40, 150, 70), (60, 90, 200)
+
+
+def star_points(cx, cy, outer, inner):
+    return [(cx + (outer if k % 2 == 0 else inner) * np.sin(k * np.pi / 5),
+             cy - (outer if k % 2 == 0 else inner) * np.cos(k * np.pi / 5)) for k in range(10)]
+
+
+def shape_parts():
+    """shapor's card on the 16 x 16 grid, as (kind, coordinates, colour) parts."""
+    return [
+        ("rect", (0.5, 0.5, 15.5, 15.5), CARD),
+        ("ball", (4.4, 4.4, 3.1), BALL),
+        ("poly", star_points(11.6, 4.7, 3.4, 1.4), STAR),
+        ("poly", [(4.4, 8.6), (7.7, 14.4), (1.1, 14.4)], TRIANGLE),
+        ("rect", (9.0, 9.0, 14.4, 14.4), SQUARE),
+    ]
+
+
+def shapes(size):
+    n = size * art.S
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    u = n / 16
+    for kind, c, colour in shape_parts():
+        if kind == "rect" and colour == CARD:
+            d.rounded_rectangle([c[0] * u, c[1] * u, c[2] * u, c[3] * u], radius=2 * u, fill=CARD,
+                                outline=CARD_EDGE, width=round(0.5 * u))
+        elif kind == "rect":
+            d.rectangle([c[0] * u, c[1] * u, c[2] * u, c[3] * u], fill=colour)
+        elif kind == "ball":
+            x, y, r = c
+            d.ellipse([(x - r) * u, (y - r) * u, (x + r) * u, (y + r) * u], fill=colour)
+            d.ellipse([(x - 0.55 * r) * u, (y - 0.6 * r) * u, (x - 0.05 * r) * u, (y - 0.1 * r) * u],
+                      fill=lighter(colour, 0.5))
+        else:
+            d.polygon([(x * u, y * u) for x, y in c], fill=colour)
+    rgb, alpha = art.shrink(img)
+    return art.rgba(rgb, alpha)
+
+
+def shapes_svg():
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 16 16">']
+    for kind, c, colour in shape_parts():
+        fill = hex_colour(colour)
+        if kind == "rect" and colour == CARD:
+            out.append(f'<rect x="{c[0]:g}" y="{c[1]:g}" width="{c[2] - c[0]:g}" height="{c[3] - c[1]:g}" rx="2"'
+                       f' fill="{fill}" stroke="{hex_colour(CARD_EDGE)}" stroke-width="0.5"/>')
+        elif kind == "rect":
+            out.append(f'<rect x="{c[0]:g}" y="{c[1]:g}" width="{c[2] - c[0]:g}" height="{c[3] - c[1]:g}"'
+                       f' fill="{fill}"/>')
+        elif kind == "ball":
+            x, y, r = c
+            out.append(f'<circle cx="{x:g}" cy="{y:g}" r="{r:g}" fill="{fill}"/>')
+            out.append(f'<circle cx="{x - 0.3 * r:g}" cy="{y - 0.35 * r:g}" r="{0.25 * r:g}"'
+                       f' fill="{hex_colour(lighter(colour, 0.5))}"/>')
+        else:
+            points = " ".join(f"{x:.3f},{y:.3f}" for x, y in c)
+            out.append(f'<polygon points="{points}" fill="{fill}"/>')
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
 def menu_icons():
     folder = art.ASSETS / "icons"
     folder.mkdir(exist_ok=True)
     for size in MENU_SIZES:
         abacus(size).save(folder / f"{size}.png", optimize=True)
     (folder / "korvanda.svg").write_text(svg())
+    folder = folder / "shapor"
+    folder.mkdir(exist_ok=True)
+    for size in MENU_SIZES:
+        shapes(size).save(folder / f"{size}.png", optimize=True)
+    (folder / "shapor.svg").write_text(shapes_svg())
 
 
-def main():
-    out = art.BUILTIN / "working.ico"
+def window_icon(out, draw):
+    """"working.ico" of `draw` at the window's sizes, packed by icotool."""
+    out.parent.mkdir(exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
         files = []
         for size in SIZES:
             path = pathlib.Path(tmp) / f"{size}.png"
-            abacus(size).save(path)
+            draw(size).save(path)
             files.append(f"--raw={path}" if size >= 256 else str(path))
         subprocess.run(["icotool", "-c", "-o", str(out), *files], check=True)
+
+
+def main():
+    window_icon(art.BUILTIN / "working.ico", abacus)
+    window_icon(art.BUILTIN / "shapor" / "working.ico", shapes)
     menu_icons()
 
 

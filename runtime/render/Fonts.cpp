@@ -82,6 +82,8 @@ const Glyph& Font::GlyphFor(char32_t c) {
     return out;
 }
 
+bool Font::Has(char32_t c) const { return FT_Get_Char_Index(face_->face, c) != 0; }
+
 int Font::TextWidth(std::string_view text) {
     int width = 0;
     for (std::size_t at = 0; at < text.size();) width += GlyphFor(NextCharacter(text, at)).advance;
@@ -173,6 +175,17 @@ void DrawText(Image& target, const Rect& clip, Font& font, int x, int baseline, 
             }
         }
     }
+}
+
+void DrawOutlinedText(Image& target, const Rect& clip, Font& font, int x, int baseline, std::string_view text,
+                      std::uint32_t argb, std::uint32_t rimArgb, int rim) {
+    // The rim is the text itself in the rim's colour, laid at every offset of
+    // a disc of radius `rim`; the text goes over it.
+    for (int dy = -rim; dy <= rim; ++dy)
+        for (int dx = -rim; dx <= rim; ++dx)
+            if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= rim * rim + rim)
+                DrawText(target, clip, font, x + dx, baseline + dy, text, rimArgb);
+    DrawText(target, clip, font, x, baseline, text, argb);
 }
 
 }  // namespace runtime::render

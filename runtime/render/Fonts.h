@@ -49,6 +49,8 @@ public:
     // past the last advance (the soft edge of a round letter).
     int InkWidth(std::string_view text);
     const Glyph& GlyphFor(char32_t c);
+    // Whether the face has its own glyph for `c` (not the missing-glyph box).
+    bool Has(char32_t c) const;
 
 private:
     std::unique_ptr<Face> face_;
@@ -91,5 +93,10 @@ int PixelSizeFor(int points, double scale);
 // only inside `clip`.
 void DrawText(Image& target, const Rect& clip, Font& font, int x, int baseline, std::string_view text,
               std::uint32_t argb);
+
+// DrawText with a rim of `rim` pixels in `rimArgb` all around the letters,
+// so that a text reads on a ground of its own lightness.
+void DrawOutlinedText(Image& target, const Rect& clip, Font& font, int x, int baseline, std::string_view text,
+                      std::uint32_t argb, std::uint32_t rimArgb, int rim);
 
 }  // namespace runtime::render

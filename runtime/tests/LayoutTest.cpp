@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "runtime/ControlTable.h"
 
 #include "TestWindows.h"
 
@@ -94,6 +98,48 @@ TEST(Layout, ChosenScaleFitsTheScreen) {
         if (s < 1) {
             EXPECT_FALSE(fits(1.0));
         }
+    }
+}
+
+}  // namespace
+}  // namespace runtime::testing
+
+namespace runtime::testing {
+namespace {
+
+// A separator parts two items of a drop-down; elsewhere it takes no room and
+// shows nothing (a menu of one item under a separator, for instance).
+TEST(Layout, SeparatorsOnlyWhereTheyPartTwoItems) {
+    struct Case {
+        const char* what;
+        std::string items;      // 'i' an item, '-' a separator
+        std::vector<int> gaps;  // room between each two items, in pixels
+    };
+    const Case cases[] = {
+        {"before the only item", "-i", {}},
+        {"between two items", "i-i", {9}},
+        {"after the last item", "i-", {}},
+        {"two in a row", "i--i", {9}},
+        {"at both ends and between", "-i-i-", {9}},
+        {"none", "ii", {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ControlDefinition> controls{table::Menu(1, "MENU", "&File")};
+        int items = 0;
+        for (char k : c.items)
+            controls.push_back(k == '-' ? table::Separator(1) : table::CloseItem(10 + items++, "ITEM", 1, "E&xit"));
+        const WindowDefinition definition{"Menu", "", 100, 50, {}, true, true, false, false, controls};
+        Headless h = CreateHeadlessRuntime({});
+        Window window(definition, *h.runtime);
+        ASSERT_TRUE(window.Open());
+        EXPECT_EQ(window.ControlRect(ControlId{10}).y, 1) << "the first item at the top of the drop-down";
+        std::vector<int> gaps;
+        for (int k = 1; k < items; ++k) {
+            const Rect above = window.ControlRect(ControlId{10 + k - 1}), below = window.ControlRect(ControlId{10 + k});
+            gaps.push_back(below.y - above.y - above.height);
+        }
+        EXPECT_EQ(gaps, c.gaps);
     }
 }
 

@@ -90,7 +90,8 @@ Window::Impl::Impl(const WindowDefinition& definition, Runtime& rt) : def(defini
         if (kind == ControlKind::Radio && window::NamesPicture(c.def->text)) c.pictureRadio = true;
         if (c.pictureRadio || (kind == ControlKind::Image && !c.def->text.empty())) {
             c.pictureName = c.def->text;
-            c.picture = runtime.pictures().Load(c.pictureName);
+            c.picture = c.pictureRadio ? runtime.pictures().Load(c.pictureName)
+                                       : runtime.pictures().LoadCutOut(c.pictureName);
         }
     }
     // A parent chain that loops would hang visibility checks; cut it.

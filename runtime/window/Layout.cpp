@@ -138,9 +138,22 @@ void Window::Impl::LayoutMenus() {
         // The drop-down opens below its title.
         int itemsWidth = 120, y = 1;
         for (int child : menu.children) itemsWidth = std::max(itemsWidth, width(controls[child].def->text) + 48);
-        for (int child : menu.children) {
-            ControlState& item = controls[child];
-            const int h = item.Kind() == ControlKind::MenuSeparator ? window::MenuSeparatorHeight : window::MenuItemHeight;
+        const auto isSeparator = [&](std::size_t k) {
+            return controls[menu.children[k]].Kind() == ControlKind::MenuSeparator;
+        };
+        for (std::size_t k = 0; k < menu.children.size(); ++k) {
+            ControlState& item = controls[menu.children[k]];
+            int h = window::MenuItemHeight;
+            if (isSeparator(k)) {
+                // A separator parts two items; one at either end of the
+                // drop-down, or after another, parts nothing and takes no room.
+                const bool parts = k > 0 && !isSeparator(k - 1) && k + 1 < menu.children.size() &&
+                                   std::ranges::any_of(menu.children.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                       menu.children.end(), [&](int c) {
+                                                           return controls[c].Kind() != ControlKind::MenuSeparator;
+                                                       });
+                h = parts ? window::MenuSeparatorHeight : 0;
+            }
             item.rect = {menu.rect.x + 1, y, itemsWidth - 2, h};
             y += h;
         }
@@ -245,6 +258,13 @@ void Window::Impl::Rescale() {
     scaledPictures.clear();  // made for the old scale
 }
 
+void Window::Impl::WrapPrompt(window::ControlState& c) const {
+    if (c.Kind() != ControlKind::Prompt) return;
+    c.wrapped = render::FitWrapped(render::FontCache::Shared(), c.font.face, c.font.bold,
+                                   render::PixelSizeFor(c.font.points, scale), c.def->text, c.frameRect.width,
+                                   c.frameRect.height);
+}
+
 void Window::Impl::PlaceAtScale() {
     scale = ChooseScale();
     for (ControlState& c : controls) {
@@ -261,6 +281,7 @@ void Window::Impl::PlaceAtScale() {
             if (c.def->height == DefaultSize)
                 c.frameRect.height = std::max(c.frameRect.height, c.font.atScale->Height());
         }
+        WrapPrompt(c);
     }
     const Size frameSize = FrameSize();
     frame = Image(frameSize.width, frameSize.height, window::WindowBackground);

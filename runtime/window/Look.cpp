@@ -1,7 +1,10 @@
 // How each kind of control is drawn: a calm light-grey desktop look.
 #include <algorithm>
-#include <sstream>
+#include <climits>
+#include <utility>
 
+#include "runtime/render/Contrast.h"
+#include "runtime/render/MinusSign.h"
 #include "runtime/window/WindowImpl.h"
 
 namespace runtime {
@@ -23,29 +26,36 @@ constexpr std::uint32_t MenuBarFace = 0xFFF8F8F8;
 constexpr std::uint32_t MenuLine = 0xFFD0D0D0;
 constexpr std::uint32_t MenuText = 0xFF000000;
 constexpr std::uint32_t Text = 0xFF000000;
+constexpr std::uint32_t Rim = 0xFF303030;
+constexpr double ReadableContrast = 3.0;
 
 render::Font* MenuFont(double scale) {
     return render::FontCache::Shared().Get("Arial", false, render::PixelSizeFor(9, scale));
 }
 
-std::vector<std::string> WrapWords(render::Font& font, std::string_view text, int width) {
-    std::vector<std::string> lines;
-    std::istringstream words{std::string(text)};
-    std::string word, line;
-    while (words >> word) {
-        const std::string candidate = line.empty() ? word : line + ' ' + word;
-        if (!line.empty() && font.TextWidth(candidate) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = candidate;
-        }
+// The rows a text's ink takes, from its top to below its bottom, relative
+// to the baseline (negative above it).
+std::pair<int, int> InkRows(render::Font& font, std::string_view text) {
+    int top = INT_MAX, bottom = INT_MIN;
+    for (std::size_t at = 0; at < text.size();) {
+        const render::Glyph& g = font.GlyphFor(render::NextCharacter(text, at));
+        if (g.height == 0) continue;
+        top = std::min(top, -g.top);
+        bottom = std::max(bottom, g.height - g.top);
     }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+    return top <= bottom ? std::pair{top, bottom} : std::pair{0, 0};
 }
 
 }  // namespace
+
+// A display's text that barely differs from the window's ground, such as
+// the white counts beside the beads, keeps its colour and gets a dark rim to
+// read by.
+int Window::Impl::RimWidth(const ControlState& c) const {
+    const bool faint = c.Kind() == ControlKind::Display && c.def->transparent &&
+                       render::ContrastRatio(c.font.argb, window::WindowBackground) < ReadableContrast;
+    return faint ? Px(1.5) : 0;
+}
 
 void Window::Impl::DrawControl(render::Painter& p, int index) {
     const ControlState& c = controls[static_cast<std::size_t>(index)];
@@ -138,25 +148,39 @@ void Window::Impl::DrawButton(render::Painter& p, int index) {
     p.Bevel(r, Light, DarkShadow, Px(1), held);
     p.Bevel(Inflate(r, -Px(1)), ButtonFace, Shadow, Px(1), held);
     if (render::Font* font = c.font.atScale) {
+        const std::string text = render::WithMinusSigns(*font, c.def->text);
         const int shift = held ? Px(1) : 0;
-        const int x = r.x + (r.width - font->TextWidth(c.def->text)) / 2 + shift;
+        const int x = r.x + (r.width - font->TextWidth(text)) / 2 + shift;
         const int baseline = r.y + (r.height - font->Height()) / 2 + font->Ascent() + shift;
         render::Painter inside(p.Target(), render::Intersect(p.Clip(), Inflate(r, -Px(2))));
-        render::DrawText(inside.Target(), inside.Clip(), *font, x, baseline, c.def->text, c.font.argb);
+        render::DrawText(inside.Target(), inside.Clip(), *font, x, baseline, text, c.font.argb);
     }
     if (focus == index) p.DottedFrame(Inflate(r, -Px(4)), FocusDots);
 }
 
 void Window::Impl::DrawText(render::Painter& p, const ControlState& c, std::string_view text, bool wrap) {
-    render::Font* font = c.font.atScale;
+    render::Font* font = wrap ? c.wrapped.font : c.font.atScale;
     if (!font || text.empty()) return;
     const Rect r = c.frameRect;
     if (!wrap) {
-        render::DrawText(p.Target(), p.Clip(), *font, r.x, r.y + font->Ascent(), text, c.font.argb);
+        // A text wider than the size its box is given shows whole, smaller,
+        // on the baseline of its full size (as a display's does).
+        int baseline = r.y + font->Ascent();
+        if (c.def->width != DefaultSize && font->InkWidth(text) >= r.width) {
+            font = render::FontCache::Shared().Fitting(c.font.face, c.font.bold, font->PixelSize(), text, r.width - 1);
+            if (!font) return;
+        }
+        if (c.def->height != DefaultSize && font->Height() >= r.height) {
+            // A box lower than its font (the big "=" between the picture
+            // boxes): the ink stands in the box's middle rather than cut off.
+            const auto [top, bottom] = InkRows(*font, text);
+            baseline = r.y + (r.height - (bottom - top)) / 2 - top;
+        }
+        render::DrawText(p.Target(), p.Clip(), *font, r.x, baseline, text, c.font.argb);
         return;
     }
     int baseline = r.y + font->Ascent();
-    for (const std::string& line : WrapWords(*font, text, r.width)) {
+    for (const std::string& line : c.wrapped.lines) {
         render::DrawText(p.Target(), p.Clip(), *font, r.x, baseline, line, c.font.argb);
         baseline += font->Height();
     }
@@ -167,11 +191,12 @@ void Window::Impl::DrawDisplay(render::Painter& p, const ControlState& c) {
     render::Font* font = c.font.atScale;
     if (!font || c.shown.empty()) return;
     const Rect box = c.frameRect;
+    const std::string text = render::WithMinusSigns(*font, c.shown);
     // A text wider than its box is shown whole, in a smaller size of its face,
     // standing on the baseline the full size would have.
     const int baseline = box.y + font->Ascent();
-    if (font->TextWidth(c.shown) > box.width) {
-        font = render::FontCache::Shared().Fitting(c.font.face, c.font.bold, font->PixelSize(), c.shown, box.width);
+    if (font->TextWidth(text) > box.width) {
+        font = render::FontCache::Shared().Fitting(c.font.face, c.font.bold, font->PixelSize(), text, box.width);
         if (!font) return;
     }
     int x = box.x;
@@ -179,9 +204,13 @@ void Window::Impl::DrawDisplay(render::Painter& p, const ControlState& c) {
         // Digits right-aligned in a field of `positions` characters, as a number
         // field; a field wider than its box ends at the box's right edge.
         const int field = std::min(box.width, font->TextWidth("-") + (positions - 1) * font->TextWidth("0"));
-        x += std::max(0, field - font->TextWidth(c.shown));
+        x += std::max(0, field - font->TextWidth(text));
     }
-    render::DrawText(p.Target(), p.Clip(), *font, x, baseline, c.shown, c.font.argb);
+    if (const int rim = RimWidth(c)) {
+        render::DrawOutlinedText(p.Target(), p.Clip(), *font, x, baseline, text, c.font.argb, Rim, rim);
+        return;
+    }
+    render::DrawText(p.Target(), p.Clip(), *font, x, baseline, text, c.font.argb);
 }
 
 void Window::Impl::DrawImage(render::Painter& p, const ControlState& c) {
@@ -232,6 +261,7 @@ void Window::Impl::DrawDropDown(render::Painter& p) {
         const ControlState& c = controls[static_cast<std::size_t>(item)];
         const Rect r = c.frameRect;
         if (c.Kind() == ControlKind::MenuSeparator) {
+            if (r.height == 0) continue;  // parts nothing
             p.Fill({r.x + Px(4), r.y + r.height / 2, r.width - Px(8), Px(1)}, MenuLine);
             continue;
         }

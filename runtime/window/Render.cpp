@@ -41,7 +41,7 @@ Rect Window::Impl::PaintBounds(int index) const {
                                    std::abs(c.rect.width), std::abs(c.rect.height)});
         return render::Inflate(ends, Px(c.def->lineWidth) / 2 + 2);
     }
-    return c.frameRect;
+    return render::Inflate(c.frameRect, RimWidth(c));  // a rim lies around the text
 }
 
 // The chosen and the focused radio come last, so that a neighbour the window

@@ -174,7 +174,8 @@ void Window::SetPicture(ControlId control, std::string_view fileName) {
     auto& c = impl_->controls[static_cast<std::size_t>(i)];
     c.pictureName = std::string(fileName);
     c.pictureBytes.clear();
-    impl_->SetPicture(i, impl_->runtime.pictures().Load(fileName));
+    PictureLibrary& pictures = impl_->runtime.pictures();
+    impl_->SetPicture(i, c.Kind() == ControlKind::Image ? pictures.LoadCutOut(fileName) : pictures.Load(fileName));
 }
 
 std::string Window::Picture(ControlId control) const {
@@ -231,6 +232,7 @@ bool Window::SetControlSize(ControlId control, Size pixels) {
     c.rect.width = pixels.width;
     c.rect.height = pixels.height;
     c.frameRect = impl_->ToFrame(c.rect);
+    impl_->WrapPrompt(c);
     impl_->MarkDirty(i);
     return true;
 }
@@ -345,6 +347,12 @@ Point Window::FrameFromClient(Point clientPixel) const { return impl_->FrameFrom
 Rect Window::FrameRect(ControlId control) const {
     const auto* c = impl_->Find(control);
     return c ? c->frameRect : Rect{};
+}
+
+Window::TextLines Window::WrappedLines(ControlId control) const {
+    const auto* c = impl_->Find(control);
+    if (!c || !c->wrapped.font) return {};
+    return {c->wrapped.lines, c->wrapped.font->Height(), c->wrapped.font->Ascent()};
 }
 
 Point Window::ClientFromFrame(Point framePixel) const { return impl_->ClientFromFrame(framePixel); }

@@ -18,6 +18,7 @@
 #include "runtime/Window.h"
 #include "runtime/render/Fonts.h"
 #include "runtime/render/Raster.h"
+#include "runtime/render/WrappedText.h"
 
 namespace runtime {
 
@@ -46,6 +47,7 @@ struct ControlState {
     Rect rect;       // client area, 96-DPI pixels
     Rect frameRect;  // frame pixels at the window's scale
     ControlFont font;
+    render::WrappedText wrapped;  // a prompt's lines, fitted to its box at the scale
 
     bool hidden = false;
     Colour fill = NoColour;
@@ -88,6 +90,10 @@ struct Window::Impl {
     // The frame at the window's scale: control rectangles, fonts, the frame
     // image. Layout ends with it; Rescale repeats it when the scale changes.
     void PlaceAtScale();
+    // Fits a prompt's words into its box at the scale (nothing for other kinds).
+    void WrapPrompt(window::ControlState& c) const;
+    // Pixels of the dark rim around a display's faint text; 0: none.
+    int RimWidth(const window::ControlState& c) const;
     void Rescale();
     void FitRadiosToTheirGroups();
     void LayoutMenus();

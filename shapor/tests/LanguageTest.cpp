@@ -6,6 +6,7 @@
 
 #include "frame/TranslatedWindow.h"
 #include "frame/testing/TextInk.h"
+#include "frame/testing/WordInk.h"
 #include "language/Catalog.h"
 #include "shapor/Controls.h"
 #include "shapor/MenuWindow.h"
@@ -23,6 +24,11 @@ protected:
 TEST_P(Language, TextsFitTheirBoxes) {
     const frame::TranslatedWindow window(MenuWindow);
     for (double scale : {1.0, 2.0}) frame::testing::ExpectTextsInsideTheirBoxes(window.Definition(), scale);
+}
+
+TEST_P(Language, EveryWordIsShownAtEveryScale) {
+    const frame::TranslatedWindow window(MenuWindow);
+    for (double scale : {1.0, 1.5, 2.0}) frame::testing::ExpectEveryWordDrawn(window.Definition(), scale);
 }
 
 TEST_P(Language, OperatorButtonsStillStandForPlusAndMinus) {

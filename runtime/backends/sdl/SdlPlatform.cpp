@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/DesktopId.h"
 #include "runtime/backends/sdl/DisplayDrivers.h"
 #include "language/Catalog.h"
 #include "runtime/backends/sdl/SdlInput.h"
@@ -53,6 +54,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
     // it is (shared memory on X11), with no GL driver loaded only to copy it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     UseOnlyDisplayDrivers();
+    // The window class (X11) and app id (Wayland) are the desktop id, unless
+    // the user names them otherwise.
+    if (const std::string& id = DesktopId(); !id.empty()) {
+        ::setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+        ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+    }
 
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     if (!platform->video_.Ready()) {
@@ -87,6 +94,14 @@ ScreenInfo SdlPlatform::Screen() const {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && SDL_BITSPERPIXEL(mode.format) > 0)
         info.bitsPerPixel = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+    // A desktop that scales windows (Wayland) tells the screen in its own
+    // points; the window is drawn for the screen's pixels.
+    if (density_ > 1) {
+        const auto pixels = [this](int points) { return static_cast<int>(std::lround(points * density_)); };
+        info.size = {pixels(info.size.width), pixels(info.size.height)};
+        info.usable = {pixels(info.usable.x), pixels(info.usable.y), pixels(info.usable.width),
+                       pixels(info.usable.height)};
+    }
     return info;
 }
 
@@ -116,6 +131,17 @@ bool SdlPlatform::OpenWindow(const WindowRequest& request) {
     const int y = request.position ? request.position->y : SDL_WINDOWPOS_UNDEFINED;
     window_.reset(SDL_CreateWindow(request.caption.c_str(), x, y, frame.width, frame.height, flags));
     if (window_) {
+        // The screen's pixels per point are known once a window shows them:
+        // if they differ from what the window was laid out for, it is laid
+        // out anew (a Resized event) for the screen's real pixels.
+        int pointsX = 0, pointsY = 0, pixelsX = 0, pixelsY = 0;
+        SDL_GetWindowSize(window_.get(), &pointsX, &pointsY);
+        SDL_GetWindowSizeInPixels(window_.get(), &pixelsX, &pixelsY);
+        const double density = pointsX > 0 && pixelsX > pointsX ? static_cast<double>(pixelsX) / pointsX : 1.0;
+        if (density != density_) {
+            density_ = density;
+            relayout_ = true;
+        }
         FitWindowToFrame(frame);
         presenter_ = CreateSurfacePresenter(window_.get());
         if (!presenter_) presenter_ = CreateRendererPresenter(window_.get());
@@ -143,6 +169,7 @@ void SdlPlatform::CloseWindow() {
     presenter_.reset();
     window_.reset();
     frameSize_ = {};
+    placing_.reset();
 }
 
 void SdlPlatform::SetIcon(const Image& icon) {
@@ -186,6 +213,7 @@ void SdlPlatform::PresentChanged(const Image& frame, std::span<const Rect> chang
 }
 
 std::optional<InputEvent> SdlPlatform::Handle(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) FinishPlacing();
     InputEvent exposed;
     exposed.type = InputEvent::Type::Exposed;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -206,6 +234,12 @@ std::optional<InputEvent> SdlPlatform::Handle(const SDL_Event& event) {
 
 std::optional<InputEvent> SdlPlatform::WaitInput(std::optional<std::chrono::steady_clock::time_point> deadline) {
     using namespace std::chrono;
+    if (relayout_ && window_) {
+        relayout_ = false;
+        InputEvent resized;
+        resized.type = InputEvent::Type::Resized;
+        return resized;
+    }
     for (;;) {
         SDL_Event event;
         int got = 0;
@@ -244,7 +278,22 @@ Point SdlPlatform::WindowPosition() const {
 }
 
 void SdlPlatform::SetWindowPosition(Point topLeft) {
-    if (window_) SDL_SetWindowPosition(window_.get(), topLeft.x, topLeft.y);
+    if (!window_) return;
+    SDL_SetWindowPosition(window_.get(), topLeft.x, topLeft.y);
+    // Until the window manager has told the size of its frame, SDL cannot
+    // allow for it and the frame's corner lands where the client area was
+    // asked for (a caption lower each start): asked again once it is told.
+    const auto borders = WindowBorders();
+    const bool told = borders && (borders->top > 0 || borders->left > 0);
+    placing_ = told ? std::nullopt : std::optional<Point>(topLeft);
+}
+
+void SdlPlatform::FinishPlacing() {
+    if (!placing_ || !window_) return;
+    const auto borders = WindowBorders();
+    if (!borders || (borders->top <= 0 && borders->left <= 0)) return;
+    SDL_SetWindowPosition(window_.get(), placing_->x, placing_->y);
+    placing_.reset();
 }
 
 std::optional<Borders> SdlPlatform::WindowBorders() const {

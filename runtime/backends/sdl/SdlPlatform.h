@@ -56,6 +56,8 @@ private:
     void FitWindowToFrame(Size frame);
     // nullopt when the event was the platform's own business.
     std::optional<InputEvent> Handle(const SDL_Event& event);
+    // Asks again for a place asked for too early (see SetWindowPosition).
+    void FinishPlacing();
 
     // Declared first: the signals are blocked before SDL starts any thread.
     SignalCloseRequests closeOnSignal_;
@@ -65,6 +67,13 @@ private:
     SdlPtr<SDL_Window> window_;
     std::unique_ptr<FramePresenter> presenter_;
     Size frameSize_;
+    // Screen pixels per SDL point, as the last window showed (above 1 on a
+    // desktop that scales windows), and whether the window is to be laid out
+    // anew for it.
+    double density_ = 1.0;
+    bool relayout_ = false;
+    // A place asked for before the window manager told its frame's size.
+    std::optional<Point> placing_;
     // The placement when the window closed, for the frame to save.
     Point lastPosition_{};
     Uint32 lastFlags_ = 0;
