@@ -59,7 +59,7 @@ def manifest(program):
         "icons": [
             {"src": "icons/" + program + "-128.png", "sizes": "128x128", "type": "image/png"},
             {"src": "icons/" + program + "-256.png", "sizes": "256x256", "type": "image/png"},
-            {"src": "icons/korvanda.svg", "sizes": "any", "type": "image/svg+xml"},
+            {"src": "icons/" + program + ".svg", "sizes": "any", "type": "image/svg+xml"},
         ],
         "categories": ["education", "kids"],
     }, indent=2) + "\n"
@@ -78,10 +78,12 @@ def main():
     for language in languages:
         shutil.copytree(voices_folder / language, out / "data/voices" / language)
 
-    for size in ("128", "256"):
-        for program in PROGRAMS:
-            shutil.copy(ROOT / f"assets/icons/{size}.png", out / f"icons/{program}-{size}.png")
-    shutil.copy(ROOT / "assets/icons/korvanda.svg", out / "icons/korvanda.svg")
+    # Each program's own icon: abacor's is the project's, shapor's lies in a folder of its own.
+    icons = {"abacor": (ROOT / "assets/icons", "korvanda.svg"), "shapor": (ROOT / "assets/icons/shapor", "shapor.svg")}
+    for program, (folder, svg) in icons.items():
+        for size in ("128", "256"):
+            shutil.copy(folder / f"{size}.png", out / f"icons/{program}-{size}.png")
+        shutil.copy(folder / svg, out / f"icons/{program}.svg")
     shutil.copy(HERE / "index.html", out / "index.html")
 
     keep_voices = """if ('serviceWorker' in navigator && location.protocol !== 'file:') {
@@ -102,7 +104,7 @@ def main():
         head = (f'<link rel="preload" href="{program}.wasm" as="fetch" type="application/wasm" crossorigin>\n'
                 f'<link rel="preload" href="{program}.data" as="fetch" crossorigin>\n'
                 f'<link rel="manifest" href="{program}.webmanifest">\n'
-                f'<link rel="icon" href="icons/korvanda.svg" type="image/svg+xml">\n'
+                f'<link rel="icon" href="icons/{program}.svg" type="image/svg+xml">\n'
                 f'<link rel="apple-touch-icon" href="icons/{program}-256.png">')
         (out / (program + ".html")).write_text(
             page(program, head, keep_voices, f'<script src="{program}.js"></script>', languages))

@@ -25,7 +25,7 @@ std::vector<std::string> WrapWords(Font& font, std::string_view text, int width)
 namespace {
 bool Fits(Font& font, const std::vector<std::string>& lines, int width, int height) {
     if (static_cast<long long>(lines.size()) * font.Height() >= height) return false;  // the last row stays clear
-    return std::ranges::all_of(lines, [&](const std::string& line) { return font.InkWidth(line) < width; });
+    return std::all_of(lines.begin(), lines.end(), [&](const std::string& line) { return font.InkWidth(line) < width; });
 }
 }  // namespace
 

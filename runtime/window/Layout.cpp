@@ -148,10 +148,10 @@ void Window::Impl::LayoutMenus() {
                 // A separator parts two items; one at either end of the
                 // drop-down, or after another, parts nothing and takes no room.
                 const bool parts = k > 0 && !isSeparator(k - 1) && k + 1 < menu.children.size() &&
-                                   std::ranges::any_of(menu.children.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                                                       menu.children.end(), [&](int c) {
-                                                           return controls[c].Kind() != ControlKind::MenuSeparator;
-                                                       });
+                                   std::any_of(menu.children.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                               menu.children.end(), [&](int c) {
+                                                   return controls[c].Kind() != ControlKind::MenuSeparator;
+                                               });
                 h = parts ? window::MenuSeparatorHeight : 0;
             }
             item.rect = {menu.rect.x + 1, y, itemsWidth - 2, h};
