@@ -10,6 +10,7 @@ import base64
 import hashlib
 import json
 import shutil
+import subprocess
 import sys
 from pathlib import Path
 
@@ -72,11 +73,16 @@ def main():
     (out / "icons").mkdir(parents=True)
     (out / "single").mkdir()
 
-    # The voices of every language but English, which the program packs.
+    # The voices of every language but English, which the program packs,
+    # compressed without loss (FLAC: the same samples in three quarters of
+    # the bytes that gzip leaves of a WAV file).
     voices_folder = ROOT / "assets/data/voices"
     languages = sorted(p.name for p in voices_folder.iterdir() if p.is_dir())
     for language in languages:
-        shutil.copytree(voices_folder / language, out / "data/voices" / language)
+        (out / "data/voices" / language).mkdir(parents=True)
+        for voice in sorted((voices_folder / language).glob("*.wav")):
+            flac = out / "data/voices" / language / (voice.stem + ".flac")
+            subprocess.run(["flac", "--silent", "--best", "--no-padding", "-o", str(flac), str(voice)], check=True)
 
     # Each program's own icon: abacor's is the project's, shapor's lies in a folder of its own.
     icons = {"abacor": (ROOT / "assets/icons", "korvanda.svg"), "shapor": (ROOT / "assets/icons/shapor", "shapor.svg")}

@@ -14,7 +14,7 @@ import sys
 from functools import partial
 
 TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
-         ".js": "text/javascript", ".data": "application/octet-stream"}
+         ".js": "text/javascript", ".data": "application/octet-stream", ".flac": "audio/flac"}
 
 
 _compressed = {}  # path: (size, modification time, gzip bytes)

@@ -2,8 +2,8 @@
 // frame, the input queue, the waits that suspend the program, and sound.
 // Linked into every program with --js-library; the C++ side is Page.h.
 //
-// The page gives the canvas as Module.canvas and the address of the data
-// folder (for the sounds not packed with the program) as Module.dataUrl.
+// The page gives the canvas as Module.canvas, and where a sound not packed
+// with the program lies as Module.locateSound(name), a URL.
 
 var LibraryKorvandaPage = {
   $Page__deps: ['$Asyncify'],
@@ -160,7 +160,7 @@ var LibraryKorvandaPage = {
 
     fetch: function (name) {
       var clip = Sound.clips[name] = { buffer: null, failed: false };
-      var url = (Module.dataUrl || '') + name;
+      var url = Module.locateSound ? Module.locateSound(name) : name;
       clip.waiting = fetch(url).then(function (response) {
         if (!response.ok) throw new Error(response.status);
         return response.arrayBuffer();
