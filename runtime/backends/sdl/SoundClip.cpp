@@ -90,6 +90,14 @@ std::optional<SoundClip> LoadWav(const std::filesystem::path& file, const SDL_Au
         return std::nullopt;
     }
     const std::unique_ptr<Uint8, WavDeleter> owned(samples);
+    if (stored.freq < MinWavRate || stored.freq > MaxWavRate) {
+        error = "a sample rate of " + std::to_string(stored.freq) + " Hz, not 8 to 96 kHz";
+        return std::nullopt;
+    }
+    if (stored.channels > MaxWavChannels) {
+        error = std::to_string(stored.channels) + " channels, more than 2";
+        return std::nullopt;
+    }
     const int frameBytes = FrameBytes(stored);
     if (frameBytes > 0 && stored.freq > 0 &&
         static_cast<double>(length) / frameBytes / stored.freq > MaxWavSeconds) {

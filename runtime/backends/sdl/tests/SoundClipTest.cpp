@@ -124,6 +124,11 @@ TEST(SoundClip, WavBeyondTheBoundsOrNotARegularFileIsRefused) {
               MakeWav(8000, 1, std::vector<Sint16>(8000 * 11, 100)));  // 11 s, 176 KB
     WriteFile(folder / "large.wav",
               MakeWav(192000, 2, std::vector<Sint16>(192000 * 2 * 7, 100)));  // 7 s, 5 MB
+    // Tiny files that would cost seconds and hundreds of megabytes to convert.
+    WriteFile(folder / "slow.wav", MakeWav(1, 1, std::vector<Sint16>(9, 100)));
+    WriteFile(folder / "telephone-less.wav", MakeWav(7999, 1, std::vector<Sint16>(100, 100)));
+    WriteFile(folder / "fast.wav", MakeWav(96001, 1, std::vector<Sint16>(100, 100)));
+    WriteFile(folder / "surround.wav", MakeWav(48000, 6, std::vector<Sint16>(600, 100)));
     ASSERT_EQ(mkfifo((folder / "fifo.wav").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", folder / "device.wav");
     const struct {
@@ -132,6 +137,10 @@ TEST(SoundClip, WavBeyondTheBoundsOrNotARegularFileIsRefused) {
     } cases[] = {
         {"long.wav", "longer than 10 s"},
         {"large.wav", "larger than 4 MB"},
+        {"slow.wav", "a sample rate of 1 Hz"},
+        {"telephone-less.wav", "a sample rate of 7999 Hz"},
+        {"fast.wav", "a sample rate of 96001 Hz"},
+        {"surround.wav", "6 channels"},
         {"fifo.wav", "not a regular file"},
         {"device.wav", "not a regular file"},
         {".", "a folder"},
@@ -141,10 +150,13 @@ TEST(SoundClip, WavBeyondTheBoundsOrNotARegularFileIsRefused) {
         EXPECT_FALSE(LoadWav(folder / c.name, Format(48000, 2), error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
     }
-    // Just below the bound is a voice like any other.
+    // Just inside the bounds is a voice like any other.
     WriteFile(folder / "nine.wav", MakeWav(8000, 1, std::vector<Sint16>(8000 * 9, 100)));
-    std::string error;
-    EXPECT_TRUE(LoadWav(folder / "nine.wav", Format(8000, 1), error)) << error;
+    WriteFile(folder / "studio.wav", MakeWav(96000, 2, std::vector<Sint16>(2 * 9600, 100)));
+    for (const char* name : {"nine.wav", "studio.wav"}) {
+        std::string error;
+        EXPECT_TRUE(LoadWav(folder / name, Format(8000, 1), error)) << name << ": " << error;
+    }
 }
 
 TEST(SoundClip, TruncatedWavPlaysWhatIsThere) {
