@@ -2,28 +2,26 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "runtime/Pictures.h"
+#include "runtime/RegularFile.h"
 
 namespace shapor {
 
 namespace {
 // Scene pictures are a few kilobytes; anything far larger is not one.
-constexpr std::streamoff LargestFile = 4 << 20;
+constexpr std::uint64_t LargestFile = 4 << 20;
 }  // namespace
 
 std::optional<runtime::Rect> InkedBounds(std::string_view fileName) {
-    std::ifstream file{std::string(fileName), std::ios::binary | std::ios::ate};
-    if (!file) return std::nullopt;
-    const std::streamoff length = file.tellg();
-    if (length <= 0 || length > LargestFile) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), length)) return std::nullopt;
+    // Read as the runtime reads pictures: a FIFO or a device in the
+    // picture's place is refused at once instead of waiting for ever.
+    std::string error;
+    const auto file = runtime::RegularFile::Open(std::string(fileName), error);
+    if (!file || file->Size() == 0 || file->Size() > LargestFile) return std::nullopt;
+    const std::vector<std::uint8_t> bytes = file->ReadStart(static_cast<std::size_t>(file->Size()));
 
     const auto picture = runtime::PictureLibrary::DecodeBmp(bytes);
     if (!picture || picture->Empty()) return std::nullopt;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -71,6 +72,16 @@ TEST_F(PictureBoundsTest, NothingThatShowsGivesNoBounds) {
         EXPECT_FALSE(InkedBounds(Write(name, bytes))) << name;
     }
     EXPECT_FALSE(InkedBounds((folder_ / "missing.bmp").string()));
+}
+
+// A FIFO, a device or a folder in a picture's place is refused at once: the
+// measurement used to wait for a writer to the FIFO for ever.
+TEST_F(PictureBoundsTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo((folder_ / "dino1.bmp").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder_ / "star1.bmp");
+    fs::create_directory(folder_ / "rubik.bmp");
+    for (const char* name : {"dino1.bmp", "star1.bmp", "rubik.bmp"})
+        EXPECT_FALSE(InkedBounds((folder_ / name).string())) << name;
 }
 
 }  // namespace
