@@ -1,5 +1,7 @@
 #include "frame/SettingsManager.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <unordered_map>
@@ -160,6 +162,13 @@ void SettingsManager::Save(const IniFile& before, const IniFile& after) {
     const std::string bytes = after.Serialize();
     std::error_code ec;
     if (bytes == before.Serialize() && std::filesystem::exists(*path_, ec)) return;
+    // A file its owner made read-only (a school that fixes the window's
+    // place) is read, and kept as it is; replacing it would undo the choice.
+    struct stat info {};
+    if (::stat(path_->c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0) {
+        NotSaved(path_->string() + " is read-only, and kept as it is");
+        return;
+    }
     std::string error;
     if (!WriteWholeFileAtomically(*path_, bytes, error, write_)) NotSaved(error);
 }

@@ -300,6 +300,32 @@ TEST_F(SettingsManagerTest, UnchangedFileIsNotRewritten) {
     EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
+// A school fixes the window's place by making the file read-only: the place
+// is used, the file stays as it is, and one line a run says why.
+TEST_F(SettingsManagerTest, AReadOnlyFileIsReadAndNeverReplaced) {
+    const std::string fixed = "[Main]\nMaximize=No\nMinimize=No\nXPos=10\nYPos=20\n";
+    Given(fixed);
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    struct stat before {};
+    ASSERT_EQ(::stat(File().c_str(), &before), 0);
+    for (int run = 1; run <= 2; ++run) {
+        debug_.lines.clear();
+        FakeWindow window;
+        Run(window, [](FakeWindow& w) { w.position = {40, 30}; });
+        EXPECT_EQ(window.calls.empty(), false) << "the place was not restored";
+        EXPECT_EQ(debug_.lines, (std::vector<std::string>{"settings are not saved: " + File().string() +
+                                                          " is read-only, and kept as it is\n"}));
+    }
+    FakeWindow last;
+    Run(last);
+    EXPECT_EQ(last.position, (runtime::Point{10, 20}));
+    struct stat after {};
+    ASSERT_EQ(::stat(File().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(ReadFile(File()), fixed);
+}
+
 // As some editors save it: the mark is no part of "[Main]", and stays.
 TEST_F(SettingsManagerTest, AByteOrderMarkIsReadAsNothingAndKept) {
     const std::string placement = "[Main]\r\nMaximize=No\r\nMinimize=No\r\nXPos=40\r\nYPos=30\r\n";
