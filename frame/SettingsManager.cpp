@@ -155,6 +155,12 @@ std::optional<IniFile> SettingsManager::Load() const {
         NotSaved(text.error);
         return std::nullopt;
     }
+    // A file saved as UTF-16 (its byte order mark says so) is no text we
+    // read; a section added to it in UTF-8 would make it no text at all.
+    if (text.bytes.starts_with("\xFF\xFE") || text.bytes.starts_with("\xFE\xFF")) {
+        NotSaved(path_->string() + " is UTF-16 text, not UTF-8, and kept as it is");
+        return std::nullopt;
+    }
     return IniFile::Parse(text.bytes);
 }
 

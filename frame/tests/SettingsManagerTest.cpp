@@ -326,6 +326,23 @@ TEST_F(SettingsManagerTest, AReadOnlyFileIsReadAndNeverReplaced) {
     EXPECT_EQ(ReadFile(File()), fixed);
 }
 
+// Some editors save UTF-16: such a file is left as it is, with one line.
+TEST_F(SettingsManagerTest, AUtf16FileIsLeftAsItIs) {
+    for (const std::string& mark : {"\xFF\xFE"s, "\xFE\xFF"s}) {
+        std::string wide = mark;
+        for (const char c : "[Main]\r\nXPos=40\r\n"s) {
+            wide += mark[0] == '\xFF' ? std::string{c, '\0'} : std::string{'\0', c};
+        }
+        Given(wide);
+        debug_.lines.clear();
+        FakeWindow window;
+        Run(window, [](FakeWindow& w) { w.position = {10, 20}; });
+        EXPECT_EQ(ReadFile(File()), wide);
+        EXPECT_EQ(debug_.lines, (std::vector<std::string>{"settings are not saved: " + File().string() +
+                                                          " is UTF-16 text, not UTF-8, and kept as it is\n"}));
+    }
+}
+
 // As some editors save it: the mark is no part of "[Main]", and stays.
 TEST_F(SettingsManagerTest, AByteOrderMarkIsReadAsNothingAndKept) {
     const std::string placement = "[Main]\r\nMaximize=No\r\nMinimize=No\r\nXPos=40\r\nYPos=30\r\n";
