@@ -1,30 +1,23 @@
 // abacor in the page: a chosen numeral shows as beads and pictures, the space
 // bar poses a problem, and the keys reach the window as on the desktop.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newContext, newPage, openProgram, press, settled } from './lib/browser.mjs';
+import { describe, test } from 'node:test';
+import { newContext, newPage, openProgram, press, settled } from './lib/browser.mjs';
 import { beadArea, countPictures } from './lib/counting.mjs';
 import { countDifferences, readFrame } from './lib/frame.mjs';
 import { abacor } from './lib/layout.mjs';
-import { sharedServer } from './lib/server.mjs';
+import { serverAndBrowser } from './lib/session.mjs';
 
 const FIRST = 0, SECOND = 1, RESULT = 2;
 
 describe('abacor', () => {
-  let server, browser, context, page;
-  before(async () => {
-    server = await sharedServer();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const shared = serverAndBrowser();
+  let context, page;
   const open = async (options) => {
     await context?.close();
-    context = await newContext(browser, options);
+    context = await newContext(shared.browser, options);
     page = await newPage(context);
-    await openProgram(page, `${server.url}abacor.html`);
+    await openProgram(page, `${shared.server.url}abacor.html`);
   };
   const choose = async (place) => {
     await press(page, place, { size: abacor.size });

@@ -2,9 +2,9 @@
 // canvas holds one pixel per device pixel, at any device pixel ratio, and
 // it follows when the viewport changes.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newContext, newPage, openProgram, settled } from './lib/browser.mjs';
-import { sharedServer } from './lib/server.mjs';
+import { describe, test } from 'node:test';
+import { newContext, newPage, openProgram, settled } from './lib/browser.mjs';
+import { serverAndBrowser } from './lib/session.mjs';
 
 const LAPTOP = { width: 1280, height: 800 }, TABLET = { width: 768, height: 1024 };
 
@@ -29,23 +29,15 @@ function assertFitted({ backing, box, room, ratio }, what, { crisp = true } = {}
 }
 
 describe('fit', () => {
-  let server, browser;
-  before(async () => {
-    server = await sharedServer();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const shared = serverAndBrowser();
 
   for (const program of ['abacor', 'shapor']) {
     test(`${program}: crisp, inside and centred at every ratio and size`, async () => {
       for (const deviceScaleFactor of [1, 1.5, 2, 3]) {
         for (const viewport of [LAPTOP, TABLET]) {
-          const context = await newContext(browser, { viewport, deviceScaleFactor });
+          const context = await newContext(shared.browser, { viewport, deviceScaleFactor });
           const page = await newPage(context);
-          await openProgram(page, `${server.url}${program}.html`);
+          await openProgram(page, `${shared.server.url}${program}.html`);
           assertFitted(await placement(page), `${viewport.width}×${viewport.height}`);
           assert.deepEqual(page.errors, []);
           await context.close();
@@ -57,9 +49,9 @@ describe('fit', () => {
   // Known fault: the program keeps the frame it made for the first viewport
   // and the page scales it, so the turned window is fitted but not crisp.
   const turn = async () => {
-    const context = await newContext(browser, { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2 });
+    const context = await newContext(shared.browser, { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2 });
     const page = await newPage(context);
-    await openProgram(page, `${server.url}abacor.html`);
+    await openProgram(page, `${shared.server.url}abacor.html`);
     const landscape = await placement(page);
     await page.setViewportSize({ width: 768, height: 1024 });
     await page.waitForFunction(() => document.getElementById('window').getBoundingClientRect().right <= window.innerWidth);

@@ -1,11 +1,11 @@
 // The browser's language picks the window's words and the voices: a German
 // browser sees German words and asks for the German voices, and no others.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newContext, newPage, openProgram, press, settled } from './lib/browser.mjs';
+import { before, describe, test } from 'node:test';
+import { newContext, newPage, openProgram, press, settled } from './lib/browser.mjs';
 import { countDifferences, readFrame } from './lib/frame.mjs';
 import { abacor } from './lib/layout.mjs';
-import { sharedServer } from './lib/server.mjs';
+import { serverAndBrowser } from './lib/session.mjs';
 
 const scaledBox = (box, scale) => ({
   left: Math.round(box.left * scale), top: Math.round(box.top * scale),
@@ -13,26 +13,18 @@ const scaledBox = (box, scale) => ({
 });
 
 describe('language', () => {
-  let server, browser;
-  before(async () => {
-    server = await sharedServer();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const shared = serverAndBrowser();
 
   // The prompt below the buttons, and the voices asked for after a choice.
   async function visit(locale) {
-    const context = await newContext(browser, { locale });
+    const context = await newContext(shared.browser, { locale });
     const page = await newPage(context);
     const voices = [];
     page.on('request', (request) => {
       const path = new URL(request.url()).pathname;
       if (path.includes('/data/voices/')) voices.push(path.slice(path.indexOf('/data/voices/') + 1));
     });
-    await openProgram(page, `${server.url}abacor.html`);
+    await openProgram(page, `${shared.server.url}abacor.html`);
     const frame = await readFrame(page);
     await press(page, abacor.first[3], { size: abacor.size });
     await page.waitForFunction(() => window.korvandaProbe.sounds.length > 0);

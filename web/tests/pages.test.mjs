@@ -1,26 +1,18 @@
 // Every page opens with no error and shows what it should: the start page
 // its two programs, each program its window drawn on the canvas.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newContext, newPage, openProgram } from './lib/browser.mjs';
+import { describe, test } from 'node:test';
+import { newContext, newPage, openProgram } from './lib/browser.mjs';
 import { isBlank, readFrame } from './lib/frame.mjs';
-import { sharedServer } from './lib/server.mjs';
+import { serverAndBrowser } from './lib/session.mjs';
 
 describe('pages', () => {
-  let server, browser;
-  before(async () => {
-    server = await sharedServer();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const shared = serverAndBrowser();
 
   test('the start page links both programs with their icons', async () => {
-    const context = await newContext(browser);
+    const context = await newContext(shared.browser);
     const page = await newPage(context);
-    await page.goto(server.url);
+    await page.goto(shared.server.url);
     await page.waitForLoadState('load');
     const links = await page.$$eval('a', (all) => all.map((a) => [a.getAttribute('href'), a.querySelector('img').naturalWidth]));
     assert.deepEqual(links.map(([href]) => href).sort(), ['abacor.html', 'shapor.html']);
@@ -31,9 +23,9 @@ describe('pages', () => {
 
   for (const program of ['abacor', 'shapor']) {
     test(`${program} starts, hides its status and draws its window`, async () => {
-      const context = await newContext(browser);
+      const context = await newContext(shared.browser);
       const page = await newPage(context);
-      await openProgram(page, `${server.url}${program}.html`);
+      await openProgram(page, `${shared.server.url}${program}.html`);
       const frame = await readFrame(page);
       assert.ok(frame.width > 100 && frame.height > 100, `frame ${frame.width}×${frame.height}`);
       assert.ok(!isBlank(frame), 'the canvas is blank');

@@ -1,11 +1,11 @@
 // shapor in the page: each new first number is drawn as a scene of that many
 // whole objects on the white drawing surface, apart and clear of its edge.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newContext, newPage, openProgram, press, programStarted, settled } from './lib/browser.mjs';
+import { describe, test } from 'node:test';
+import { newContext, newPage, openProgram, press, programStarted, settled } from './lib/browser.mjs';
 import { countDifferences, findPieces, largestPieceOf, readFrame } from './lib/frame.mjs';
 import { shapor } from './lib/layout.mjs';
-import { sharedServer } from './lib/server.mjs';
+import { serverAndBrowser } from './lib/session.mjs';
 
 const WHITE = 0xffffff;
 
@@ -20,23 +20,15 @@ function objectsOn(frame) {
 }
 
 describe('shapor', () => {
-  let server, browser;
-  before(async () => {
-    server = await sharedServer();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const shared = serverAndBrowser();
 
   // Scaled (1280×800) and pixel for pixel (480×485); each number twice, as
   // the kind and the places are drawn at random.
   for (const viewport of [{ width: 1280, height: 800 }, { width: 480, height: 485 }]) {
     test(`a new first number draws that many objects (${viewport.width}×${viewport.height})`, async () => {
-      const context = await newContext(browser, { viewport });
+      const context = await newContext(shared.browser, { viewport });
       const page = await newPage(context);
-      await openProgram(page, `${server.url}shapor.html`);
+      await openProgram(page, `${shared.server.url}shapor.html`);
       for (const n of [1, 4, 7, 10, 3, 8, 5, 1]) {
         await press(page, shapor.first[n], { size: shapor.size });
         await settled(page);
@@ -53,9 +45,9 @@ describe('shapor', () => {
   }
 
   test('the second number and the operator leave the scene as it is', async () => {
-    const context = await newContext(browser);
+    const context = await newContext(shared.browser);
     const page = await newPage(context);
-    await openProgram(page, `${server.url}shapor.html`);
+    await openProgram(page, `${shared.server.url}shapor.html`);
     await press(page, shapor.first[5], { size: shapor.size });
     await settled(page);
     const scene = await readFrame(page);
@@ -73,9 +65,9 @@ describe('shapor', () => {
   // A page cannot close: the menu's Exit says the program ended, and the
   // next key starts it again.
   test("the menu's Exit ends the program, and a key starts it again", async () => {
-    const context = await newContext(browser);
+    const context = await newContext(shared.browser);
     const page = await newPage(context);
-    await openProgram(page, `${server.url}shapor.html`);
+    await openProgram(page, `${shared.server.url}shapor.html`);
     await page.keyboard.press('Alt+f');
     await settled(page);
     await page.keyboard.press('x');

@@ -1,12 +1,12 @@
 // abacor's voices reach the audio output in the page: what starts, in which
 // order and how far apart, read from the page's audio starts.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newContext, newPage, openProgram, press, settled } from './lib/browser.mjs';
+import { describe, test } from 'node:test';
+import { newContext, newPage, openProgram, press, settled } from './lib/browser.mjs';
 import { countPictures } from './lib/counting.mjs';
 import { readFrame } from './lib/frame.mjs';
 import { abacor } from './lib/layout.mjs';
-import { sharedServer } from './lib/server.mjs';
+import { serverAndBrowser } from './lib/session.mjs';
 
 // "0", "plus", "0", "equals", "0": half a second a word, a whole one before the result.
 const EQUATION_STARTS = [0, 500, 1000, 1500, 2500];
@@ -17,20 +17,12 @@ const soundCount = (page, count) =>
   page.waitForFunction((n) => window.korvandaProbe.sounds.length >= n, count, { timeout: 10000 });
 
 describe('abacor speaks', () => {
-  let server, browser;
-  before(async () => {
-    server = await sharedServer();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const shared = serverAndBrowser();
 
   test('"=" right after opening says 0 + 0 = 0 with the desktop spacing, then takes what came meanwhile', async () => {
-    const context = await newContext(browser);
+    const context = await newContext(shared.browser);
     const page = await newPage(context);
-    await openProgram(page, `${server.url}abacor.html`);
+    await openProgram(page, `${shared.server.url}abacor.html`);
     await press(page, abacor.equals, { size: abacor.size });
     await soundCount(page, 2);
     // A numeral chosen during the equation waits for its end.
@@ -55,9 +47,9 @@ describe('abacor speaks', () => {
   });
 
   test('each choice says its own word at once', async () => {
-    const context = await newContext(browser);
+    const context = await newContext(shared.browser);
     const page = await newPage(context);
-    await openProgram(page, `${server.url}abacor.html`);
+    await openProgram(page, `${shared.server.url}abacor.html`);
     const places = [abacor.first[3], abacor.first[7], abacor.minus, abacor.first[3]];
     for (const [i, place] of places.entries()) {
       await press(page, place, { size: abacor.size });

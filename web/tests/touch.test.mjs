@@ -1,11 +1,11 @@
 // A tablet: a tap chooses a numeral, and touches never scroll or zoom the page.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newContext, newPage, openProgram, pagePoint, press, settled } from './lib/browser.mjs';
+import { describe, test } from 'node:test';
+import { newContext, newPage, openProgram, pagePoint, press, settled } from './lib/browser.mjs';
 import { countPictures } from './lib/counting.mjs';
 import { readFrame } from './lib/frame.mjs';
 import { abacor } from './lib/layout.mjs';
-import { sharedServer } from './lib/server.mjs';
+import { serverAndBrowser } from './lib/session.mjs';
 
 const TABLET = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
@@ -17,20 +17,12 @@ const pageView = (page) => page.evaluate(() => ({
 const STILL = { scrollX: 0, scrollY: 0, zoom: 1, offset: [0, 0], selected: '' };
 
 describe('touch', () => {
-  let server, browser;
-  before(async () => {
-    server = await sharedServer();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const shared = serverAndBrowser();
 
   test('a tap chooses a numeral and speaks; taps, a double tap and a swipe move nothing', async () => {
-    const context = await newContext(browser, TABLET);
+    const context = await newContext(shared.browser, TABLET);
     const page = await newPage(context);
-    await openProgram(page, `${server.url}abacor.html`);
+    await openProgram(page, `${shared.server.url}abacor.html`);
     await press(page, abacor.first[3], { size: abacor.size, touch: true });
     await settled(page);
     assert.equal(countPictures(await readFrame(page), 0), 3);
