@@ -7,6 +7,8 @@ namespace runtime {
 
 std::unique_ptr<Runtime> CreateDesktopRuntime(std::string& error,
                                               const std::filesystem::path& dataFolder) {
+    // The environment is complete before fontconfig's thread reads it.
+    sdl::SdlPlatform::PrepareProcess();
     // Fontconfig reads its configuration while SDL connects to the display.
     render::FontCache::Shared().LoadConfigurationInBackground();
     // The platform first: it blocks the close signals before the audio

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "runtime/DesktopId.h"
 #include "runtime/backends/sdl/DisplayDrivers.h"
@@ -41,26 +42,32 @@ std::optional<double> ParseScale(const char* text) {
     return scale;
 }
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
-    // Signals are ours (see SignalCloseRequests); a window close is a close
-    // request of that window, not a quit of the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // A desktop program, not a game: the screen saver may run, and the
-    // compositor stays on.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Every pixel is drawn by our own renderer: the window surface is shown as
-    // it is (shared memory on X11), with no GL driver loaded only to copy it.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    UseOnlyDisplayDrivers();
-    // The window class (X11) and app id (Wayland) are the desktop id, unless
-    // the user names them otherwise.
-    if (const std::string& id = DesktopId(); !id.empty()) {
-        ::setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
-        ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
-    }
+void SdlPlatform::PrepareProcess() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Signals are ours (see SignalCloseRequests); a window close is a close
+        // request of that window, not a quit of the program.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        // A desktop program, not a game: the screen saver may run, and the
+        // compositor stays on.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Every pixel is drawn by our own renderer: the window surface is shown as
+        // it is (shared memory on X11), with no GL driver loaded only to copy it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        UseOnlyDisplayDrivers();
+        // The window class (X11) and app id (Wayland) are the desktop id, unless
+        // the user names them otherwise.
+        if (const std::string& id = DesktopId(); !id.empty()) {
+            ::setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+            ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+        }
+    });
+}
 
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
+    PrepareProcess();
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     if (!platform->video_.Ready()) {
         error = OneLine(std::string(language::Tr("cannot open a display")) + ": " + SDL_GetError());
@@ -72,9 +79,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
 SdlPlatform::SdlPlatform() {
     wakeEvent_ = SDL_RegisterEvents(1);
     if (wakeEvent_ == static_cast<Uint32>(-1)) wakeEvent_ = SDL_USEREVENT;
+    if (video_.Ready()) closeOnSignal_.StartDelivering();
 }
 
-SdlPlatform::~SdlPlatform() { CloseWindow(); }
+SdlPlatform::~SdlPlatform() {
+    closeOnSignal_.StopDelivering();
+    CloseWindow();
+}
 
 ScreenInfo SdlPlatform::Screen() const {
     ScreenInfo info;

@@ -21,6 +21,11 @@ std::optional<double> ParseScale(const char* text);
 // runtime renders, and the mouse, keyboard and window input that reaches it.
 class SdlPlatform final : public Platform {
 public:
+    // Sets SDL's hints and the environment SDL reads. Call it before the
+    // process starts any thread: another thread reading the environment
+    // (fontconfig's, at its start) while a variable is added can crash.
+    // Create calls it too; a second call changes nothing.
+    static void PrepareProcess();
     // Starts SDL's video; nullptr and a one-line reason when there is no display.
     static std::unique_ptr<SdlPlatform> Create(std::string& error);
     ~SdlPlatform() override;
