@@ -10,6 +10,16 @@
 
 namespace runtime::sdl {
 
+namespace {
+
+void PushQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+}  // namespace
+
 SignalCloseRequests::SignalCloseRequests(std::chrono::milliseconds giveUpAfter)
     : giveUpAfter_(giveUpAfter) {
     sigemptyset(&signals_);
@@ -53,10 +63,31 @@ void SignalCloseRequests::Watch() {
             giveUpAt = Clock::now() + giveUpAfter_;
             firstSignal = signal;
         }
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        Deliver();
     }
+}
+
+void SignalCloseRequests::StartDelivering() {
+    const std::lock_guard lock(delivery_);
+    delivering_ = true;
+    if (pending_) {
+        pending_ = false;
+        PushQuit();
+    }
+}
+
+void SignalCloseRequests::StopDelivering() {
+    const std::lock_guard lock(delivery_);
+    delivering_ = false;
+}
+
+void SignalCloseRequests::Deliver() {
+    const std::lock_guard lock(delivery_);
+    if (!delivering_) {
+        pending_ = true;
+        return;
+    }
+    PushQuit();
 }
 
 void SignalCloseRequests::EndProcess(int signal) const {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <mutex>
 #include <thread>
 
 namespace runtime::sdl {
@@ -30,14 +31,26 @@ public:
     SignalCloseRequests(const SignalCloseRequests&) = delete;
     SignalCloseRequests& operator=(const SignalCloseRequests&) = delete;
 
+    // Quit events go into SDL's queue only while it is open: SDL drops an
+    // event pushed before it starts, and its queue must not be touched from
+    // this thread while it is being set up or torn down. A request that comes
+    // before (the first milliseconds of a start) is kept and pushed when the
+    // queue opens, so it is never lost.
+    void StartDelivering();
+    void StopDelivering();
+
 private:
     void Watch();
+    void Deliver();
     [[noreturn]] void EndProcess(int signal) const;
 
     const std::chrono::milliseconds giveUpAfter_;
     sigset_t signals_{};
     sigset_t previousMask_{};
     std::atomic<bool> stopping_{false};
+    std::mutex delivery_;
+    bool delivering_ = false;
+    bool pending_ = false;
     std::thread watcher_;
 };
 

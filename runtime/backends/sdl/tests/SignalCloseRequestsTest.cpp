@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL.h>
+
 #include "runtime/backends/sdl/SignalCloseRequests.h"
 
 namespace runtime::sdl {
@@ -44,6 +46,23 @@ TEST(SignalCloseRequests, AProgramThatDoesNotAnswerIsEndedSoonAfterTheSignal) {
         EXPECT_EQ(WTERMSIG(status), signal);
         EXPECT_LT(took, 10s) << "not the minute of the stuck work";
     }
+}
+
+// A close request in the first milliseconds of a start, before SDL's event
+// queue is open, is kept and handed over when it opens: SDL itself would drop
+// it, and the program would then be ended by the watcher with nothing saved.
+TEST(SignalCloseRequests, ARequestBeforeTheEventQueueOpensIsDeliveredWhenItOpens) {
+    SignalCloseRequests watcher;
+    ASSERT_EQ(kill(getpid(), SIGTERM), 0);
+    std::this_thread::sleep_for(100ms);  // the watcher takes it meanwhile, in all likelihood
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    watcher.StartDelivering();
+    SDL_Event event{};
+    bool quit = false;
+    while (!quit && SDL_WaitEventTimeout(&event, 5000) == 1) quit = event.type == SDL_QUIT;
+    EXPECT_TRUE(quit);
+    watcher.StopDelivering();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
