@@ -264,21 +264,29 @@ std::optional<InputEvent> SdlPlatform::WaitInput(std::optional<std::chrono::stea
             if (!got && steady_clock::now() >= *deadline) return std::nullopt;
             if (!got) continue;
         }
-        if (event.type == wakeEvent_) return std::nullopt;
+        if (event.type == wakeEvent_) {
+            --wakesQueued_;
+            return std::nullopt;
+        }
         if (auto input = Handle(event)) return input;
     }
 }
 
 bool SdlPlatform::InputWaiting() {
     SDL_PumpEvents();
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, wakeEvent_, wakeEvent_) > 0) return false;
-    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    if (wakesQueued_ > 0) return false;
+    // One event asked for, not counted: SDL counts by walking its whole
+    // queue, and a storm of thousands of clicks would be walked at every
+    // event taken from it.
+    SDL_Event first;
+    return SDL_PeepEvents(&first, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
 void SdlPlatform::Wake() {
     SDL_Event wake{};
     wake.type = wakeEvent_;
-    SDL_PushEvent(&wake);
+    ++wakesQueued_;
+    if (SDL_PushEvent(&wake) != 1) --wakesQueued_;
 }
 
 Point SdlPlatform::WindowPosition() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -68,6 +69,7 @@ private:
     SignalCloseRequests closeOnSignal_;
     SdlSubsystem video_{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
     Uint32 wakeEvent_ = 0;
+    std::atomic<int> wakesQueued_{0};  // Wake may be called from any thread
 
     SdlPtr<SDL_Window> window_;
     std::unique_ptr<FramePresenter> presenter_;
