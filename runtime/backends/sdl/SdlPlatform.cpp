@@ -56,6 +56,11 @@ void SdlPlatform::PrepareProcess() {
         // Every pixel is drawn by our own renderer: the window surface is shown as
         // it is (shared memory on X11), with no GL driver loaded only to copy it.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // A press keeps the pointer's events for the window until the release
+        // anyway (the display server's own grab); SDL's capture on top costs
+        // two round trips to the X server per click, which in a storm of
+        // clicks kept the program busy for seconds.
+        SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
         UseOnlyDisplayDrivers();
         // The window class (X11) and app id (Wayland) are the desktop id, unless
         // the user names them otherwise.
