@@ -85,11 +85,24 @@ void Window::Impl::MarkDirty(int index) {
 }
 
 bool Window::Impl::RenderDirty() {
+    DecodeStalePictures();
     if (dirty.empty()) return false;
     for (const Rect& area : dirty) Repaint(area);
     unpresented.insert(unpresented.end(), dirty.begin(), dirty.end());
     dirty.clear();
     return true;
+}
+
+void Window::Impl::DecodeStalePictures() {
+    for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
+        window::ControlState& c = controls[static_cast<std::size_t>(i)];
+        if (!c.pictureStale) continue;
+        c.pictureStale = false;
+        std::shared_ptr<const Image> picture;
+        if (auto decoded = PictureLibrary::DecodeBmp(c.pictureBytes))
+            picture = std::make_shared<const Image>(std::move(*decoded));
+        SetPicture(i, std::move(picture));
+    }
 }
 
 void Window::Impl::Repaint(const Rect& area) {

@@ -1,12 +1,34 @@
 // The public face of Window; the work is done by Window::Impl.
 #include "runtime/Window.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <span>
 
 #include "runtime/PngFile.h"
 #include "runtime/window/WindowImpl.h"
 
 namespace runtime {
+
+namespace {
+
+// The width and height a bitmap file's header gives (rows stored top first
+// counted positive); none when it has no such header.
+std::optional<Size> BmpSize(std::span<const std::uint8_t> file) {
+    if (file.size() < 26 || file[0] != 'B' || file[1] != 'M') return std::nullopt;
+    const auto le32 = [&](std::size_t at) {
+        return static_cast<std::int32_t>(std::uint32_t{file[at]} | std::uint32_t{file[at + 1]} << 8 |
+                                         std::uint32_t{file[at + 2]} << 16 | std::uint32_t{file[at + 3]} << 24);
+    };
+    if (le32(14) < 40) return std::nullopt;
+    const std::int32_t width = le32(18), height = le32(22);
+    if (width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
+    return Size{width, height < 0 ? -height : height};
+}
+
+}  // namespace
 
 Window::Window(const WindowDefinition& definition, Runtime& runtime)
     : impl_(std::make_unique<Impl>(definition, runtime)) {}
@@ -174,6 +196,7 @@ void Window::SetPicture(ControlId control, std::string_view fileName) {
     auto& c = impl_->controls[static_cast<std::size_t>(i)];
     c.pictureName = std::string(fileName);
     c.pictureBytes.clear();
+    c.pictureStale = false;
     PictureLibrary& pictures = impl_->runtime.pictures();
     impl_->SetPicture(i, c.Kind() == ControlKind::Image ? pictures.LoadCutOut(fileName) : pictures.Load(fileName));
 }
@@ -189,6 +212,14 @@ void Window::SetPictureFromMemory(ControlId control, std::span<const std::uint8_
     auto& c = impl_->controls[static_cast<std::size_t>(i)];
     c.pictureName.clear();
     c.pictureBytes.assign(bitmapFile.begin(), bitmapFile.end());
+    // New pixels of the size shown: decoded when painted (the layout,
+    // which depends on the size, stays as it is).
+    if (c.picture && BmpSize(bitmapFile) == Size{c.picture->width, c.picture->height}) {
+        c.pictureStale = true;
+        impl_->MarkDirty(i);
+        return;
+    }
+    c.pictureStale = false;
     std::shared_ptr<const Image> picture;
     if (auto decoded = PictureLibrary::DecodeBmp(bitmapFile)) picture = std::make_shared<const Image>(std::move(*decoded));
     impl_->SetPicture(i, std::move(picture));

@@ -55,6 +55,10 @@ struct ControlState {
     std::string pictureName;
     std::shared_ptr<const Image> picture;
     std::vector<std::uint8_t> pictureBytes;  // the bitmap file image handed over, if any
+    // pictureBytes are newer than `picture`, of the same size, and decoded
+    // only when the control is painted: a canvas that shows each step of a
+    // scene costs no decoding for the steps that input replaces first.
+    bool pictureStale = false;
 
     Binding binding;
     std::string shown;  // the text a display shows
@@ -185,6 +189,7 @@ struct Window::Impl {
 
     // Repaints the dirty region; returns whether anything was repainted.
     bool RenderDirty();
+    void DecodeStalePictures();
     void Repaint(const Rect& area);
     void PresentIfOpen();
     Size PictureSizeAtScale(const Image& picture) const;
