@@ -159,6 +159,31 @@ const std::uint8_t* StoredRow(const Picture& picture, std::int32_t stored) {
 
 }  // namespace
 
+Box InkedBox(const Picture& picture, std::int32_t mask) {
+    std::int32_t left = picture.width, right = -1, top = picture.height, bottom = -1;
+    const auto colour = [](const std::uint8_t* bgr) {
+        return static_cast<std::int32_t>(bgr[2] | bgr[1] << 8 | bgr[0] << 16);
+    };
+    for (std::int32_t stored = 0; stored < picture.rowsPresent; ++stored) {
+        const std::uint8_t* row = StoredRow(picture, stored);
+        std::int32_t first = -1, last = -1;
+        for (std::int32_t x = 0; x < picture.width; ++x) {
+            const std::uint8_t* bgr = picture.bitsPerPixel == 8 ? picture.palette[row[x]].data() : row + 3 * x;
+            if (colour(bgr) == mask) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        const std::int32_t y = PictureRow(picture, stored);
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 OpaqueRuns FindOpaqueRuns(const Picture& picture, std::int32_t mask) {
     return raster::FindOpaqueRuns(picture.rows.data(), picture.stride, picture.width, picture.rowsPresent,
                                   raster::KeyColour(mask));

@@ -56,6 +56,14 @@ Reading Read(std::span<const std::uint8_t> file);
 // not begin with a bitmap header.
 bool Dimensions(std::span<const std::uint8_t> header, std::int32_t& width, std::int32_t& height);
 
+// The box around the pixels of the picture's stored rows that are not of
+// colour `mask` (red in the low byte), in picture pixels from its top-left
+// corner; a width of 0 when every pixel is of that colour.
+struct Box {
+    std::int32_t x = 0, y = 0, width = 0, height = 0;
+};
+Box InkedBox(const Picture& picture, std::int32_t mask);
+
 // The runs of pixels of a 24-bit picture that are not of one colour, row by
 // row: found once, they are placed with one block copy each.
 using OpaqueRuns = raster::OpaqueRuns;

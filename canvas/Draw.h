@@ -15,6 +15,7 @@ namespace canvas {
 
 namespace bitmap {
 class PictureCache;
+class LoadedPicture;
 }
 namespace raster {
 struct LayerRunsCache;
@@ -160,6 +161,13 @@ public:
                                std::int32_t COLORMASK);
     virtual void ImageDimensions(std::int32_t& WIDTH, std::int32_t& HEIGHT,
                                  std::string_view FILENAME);
+    // The box around the pixels of the picture in FILENAME that are not of
+    // colour COLORMASK, from the picture's top-left pixel: what Image shows
+    // of it on a ground of that colour. All 0 when the file cannot be read
+    // or is of that colour all over; nothing is reported. The file is read
+    // and kept as Image reads and keeps it, and the box is found once.
+    virtual void InkedBox(std::string_view FILENAME, std::int32_t COLORMASK, std::int32_t& X,
+                          std::int32_t& Y, std::int32_t& WIDTH, std::int32_t& HEIGHT);
 
     // Layers. Results: 1 done, 0 error (reported through ErrorTrap).
     virtual std::int32_t InitLayer(std::int32_t LAYERNUMBER, std::int32_t WIDTH,
@@ -295,6 +303,10 @@ private:
         std::size_t stride = 0;
     };
     StrideCache strideCache_;
+
+    // The picture of the file, from the cache or read now; null and the
+    // system's error code (or EIO) when the file cannot be read.
+    std::shared_ptr<bitmap::LoadedPicture> CachedPicture(const std::string& name, int& error);
 
     // Pictures read by Image, kept for the next Image of the same file.
     std::unique_ptr<bitmap::PictureCache> pictures_;

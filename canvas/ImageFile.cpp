@@ -95,22 +95,29 @@ std::int32_t Tile(Draw& canvas, const bitmap::Picture& picture, Coord x, Coord y
 
 }  // namespace
 
-std::int32_t Draw::Image(std::int32_t X, std::int32_t Y, std::int32_t WIDTH, std::int32_t HEIGHT,
-                         std::string_view FILENAME, std::int32_t FLAG, std::int32_t COLORMASK) {
-    const std::string name = PictureName(FILENAME);
+std::shared_ptr<bitmap::LoadedPicture> Draw::CachedPicture(const std::string& name, int& error) {
     // A picture read before from the same, unchanged file costs one stat.
     if (!pictures_) pictures_ = std::make_unique<bitmap::PictureCache>();
     bitmap::FileStamp stamp;
-    std::shared_ptr<bitmap::LoadedPicture> loaded = pictures_->Find(name, stamp);
+    if (auto loaded = pictures_->Find(name, stamp)) return loaded;
+    LoadedFile file = Load(name);
+    if (file.error != 0) {
+        error = file.error;
+        return nullptr;
+    }
+    // A file that changed between the look and the opening is not kept.
+    if (!(file.opened == stamp)) stamp = {};
+    return pictures_->Keep(std::move(file.bytes), stamp);
+}
+
+std::int32_t Draw::Image(std::int32_t X, std::int32_t Y, std::int32_t WIDTH, std::int32_t HEIGHT,
+                         std::string_view FILENAME, std::int32_t FLAG, std::int32_t COLORMASK) {
+    const std::string name = PictureName(FILENAME);
+    int error = 0;
+    const std::shared_ptr<bitmap::LoadedPicture> loaded = CachedPicture(name, error);
     if (!loaded) {
-        LoadedFile file = Load(name);
-        if (file.error != 0) {
-            ErrorTrap(OpenFailure(name), OpenFunction);
-            return file.error;
-        }
-        // A file that changed between the look and the opening is not kept.
-        if (!(file.opened == stamp)) stamp = {};
-        loaded = pictures_->Keep(std::move(file.bytes), stamp);
+        ErrorTrap(OpenFailure(name), OpenFunction);
+        return error;
     }
     const bitmap::Reading& reading = loaded->Result();
     switch (reading.fault) {
@@ -146,6 +153,27 @@ std::int32_t Draw::Image(std::int32_t X, std::int32_t Y, std::int32_t WIDTH, std
     if (reading.fault == bitmap::Fault::Truncated)
         ErrorTrap(name + " is shorter than its header says, only the rows it holds were drawn.", "Image");
     return result;
+}
+
+void Draw::InkedBox(std::string_view FILENAME, std::int32_t COLORMASK, std::int32_t& X, std::int32_t& Y,
+                    std::int32_t& WIDTH, std::int32_t& HEIGHT) {
+    X = Y = WIDTH = HEIGHT = 0;
+    int error = 0;
+    const auto loaded = CachedPicture(PictureName(FILENAME), error);
+    if (!loaded) return;
+    switch (loaded->Result().fault) {
+    case bitmap::Fault::None:
+    case bitmap::Fault::Truncated:
+        break;
+    default:
+        return;
+    }
+    const bitmap::Box& ink = loaded->InkFor(COLORMASK);
+    if (ink.width == 0) return;
+    X = ink.x;
+    Y = ink.y;
+    WIDTH = ink.width;
+    HEIGHT = ink.height;
 }
 
 void Draw::ImageDimensions(std::int32_t& WIDTH, std::int32_t& HEIGHT, std::string_view FILENAME) {

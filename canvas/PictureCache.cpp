@@ -42,6 +42,14 @@ const OpaqueRuns& LoadedPicture::RunsFor(std::int32_t mask) {
     return runs_;
 }
 
+const Box& LoadedPicture::InkFor(std::int32_t mask) {
+    if (inkMask_ != mask) {
+        ink_ = InkedBox(reading_.picture, mask);
+        inkMask_ = mask;
+    }
+    return ink_;
+}
+
 std::shared_ptr<LoadedPicture> PictureCache::Find(const std::string& name, FileStamp& stamp) {
     stamp = {};
     struct stat info {};

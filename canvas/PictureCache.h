@@ -44,6 +44,9 @@ public:
     // The runs of pixels not of colour `mask`, found at the first call for
     // that mask.
     const OpaqueRuns& RunsFor(std::int32_t mask);
+    // The box around the pixels not of colour `mask`, found at the first
+    // call for that mask.
+    const Box& InkFor(std::int32_t mask);
 
 private:
     canvas::Bytes bytes_;  // Reading's picture refers into them
@@ -51,6 +54,8 @@ private:
     FileStamp stamp_;
     std::int32_t runsMask_ = -1;
     OpaqueRuns runs_;
+    std::int32_t inkMask_ = -1;
+    Box ink_;
 };
 
 class PictureCache {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "shapor/PictureBounds.h"
 
 namespace shapor {
 
@@ -73,9 +72,14 @@ void ShapeScene::DrawTriangle(runtime::Point at, runtime::Size size) {
 }
 
 void ShapeScene::MeasurePictures(const KindInfo& kind) {
+    // Through the canvas, which reads each file once and keeps it with its
+    // box while the file is unchanged: a new scene costs a look at each file.
     inked_.clear();
-    for (const std::string_view file : kind.pictures)
-        inked_.push_back(InkedBounds(PicturePath(file)));
+    for (const std::string_view file : kind.pictures) {
+        std::int32_t x = 0, y = 0, width = 0, height = 0;
+        Drawer1.InkedBox(PicturePath(file), White, x, y, width, height);
+        inked_.push_back(width > 0 ? std::optional(runtime::Rect{x, y, width, height}) : std::nullopt);
+    }
 }
 
 std::string ShapeScene::PicturePath(std::string_view file) const {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -328,6 +329,52 @@ TEST_F(ImageTest, DimensionsOfAFile) {
     EXPECT_EQ(canvas.LastMessage(), "An error occured in Image() - places and image from a file in the imagecontrol, "
                                     "error: Unable to open bitmap file: " + missing +
                                         ", file may be missing or filename may be incorrect");
+}
+
+// What a picture shows on a ground of its key colour: the box around the
+// rest, top-down whatever the row order, through the colour table at 8 bits.
+TEST_F(ImageTest, InkedBoxIsTheBoxAroundWhatIsNotTheKeyColour) {
+    struct Case {
+        const char* name;
+        FileBytes bytes;
+        std::int32_t x, y, width, height;
+    };
+    const auto box = [](std::int32_t x, std::int32_t y) { return x >= 3 && x < 10 && y >= 5 && y < 7 ? Red : White; };
+    FileBytes topDown = testing::Bitmap24(13, 11, [](std::int32_t x, std::int32_t y) {
+        return x >= 3 && x < 10 && y >= 11 - 7 && y < 11 - 5 ? Red : White;  // stored top row first below
+    });
+    testing::PutLe(topDown, 22, static_cast<std::uint32_t>(-11));
+    const std::vector<std::int32_t> table = {White, Red};
+    const Case cases[] = {
+        {"box.bmp", testing::Bitmap24(13, 11, box), 3, 5, 7, 2},
+        {"topdown.bmp", topDown, 3, 5, 7, 2},
+        {"indexed.bmp", testing::Bitmap8(6, 4, table, [](std::int32_t x, std::int32_t y) { return x == 4 && y >= 1 ? 1 : 0; }), 4, 1, 1, 3},
+        {"white.bmp", testing::Bitmap24(8, 8, [](std::int32_t, std::int32_t) { return White; }), 0, 0, 0, 0},
+        {"text.bmp", FileBytes{'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'}, 0, 0, 0, 0},
+        {"empty.bmp", FileBytes{}, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::int32_t x = -1, y = -1, width = -1, height = -1;
+        canvas.draw.InkedBox(folder.Write(c.name, c.bytes), White, x, y, width, height);
+        EXPECT_EQ((std::array{x, y, width, height}), (std::array{c.x, c.y, c.width, c.height})) << c.name;
+    }
+    std::int32_t x = -1, y = -1, width = -1, height = -1;
+    canvas.draw.InkedBox(folder.PathOf("missing.bmp"), White, x, y, width, height);
+    EXPECT_EQ((std::array{x, y, width, height}), (std::array{0, 0, 0, 0}));
+    EXPECT_EQ(canvas.LastMessage(), "") << "measuring reports nothing";
+}
+
+// A FIFO, a device or a folder in a picture's place is refused at once,
+// never waited on.
+TEST_F(ImageTest, InkedBoxOfWhatIsNoRegularFileIsNone) {
+    ASSERT_EQ(::mkfifo(folder.PathOf("dino1.bmp").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.PathOf("star1.bmp"));
+    std::filesystem::create_directory(folder.PathOf("rubik.bmp"));
+    for (const char* name : {"dino1.bmp", "star1.bmp", "rubik.bmp"}) {
+        std::int32_t x = -1, y = -1, width = -1, height = -1;
+        canvas.draw.InkedBox(folder.PathOf(name), White, x, y, width, height);
+        EXPECT_EQ(width, 0) << name;
+    }
 }
 
 }  // namespace
