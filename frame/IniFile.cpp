@@ -59,6 +59,8 @@ IniFile IniFile::Parse(std::string_view text) {
     IniFile file;
     file.byteOrderMark_ = text.starts_with(ByteOrderMark);
     if (file.byteOrderMark_) text.remove_prefix(ByteOrderMark.size());
+    // Room for the few lines a save adds, so adding them moves no lines.
+    file.lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 32);
     std::size_t start = 0;
     while (start < text.size()) {
         const auto newline = text.find('\n', start);
@@ -79,7 +81,11 @@ IniFile IniFile::Parse(std::string_view text) {
 }
 
 std::string IniFile::Serialize() const {
-    std::string out(byteOrderMark_ ? ByteOrderMark : std::string_view());
+    std::size_t size = ByteOrderMark.size();
+    for (const Line& line : lines_) size += line.text.size() + line.ending.size();
+    std::string out;
+    out.reserve(size);
+    if (byteOrderMark_) out = ByteOrderMark;
     for (const Line& line : lines_) {
         out += line.text;
         out += line.ending;
@@ -164,12 +170,16 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
             lines_.push_back(Classify("", ending));
         lines_.push_back(Classify("[" + std::string(sectionName) + "]", ending));
         lines_.push_back(Classify(text, ending));
+        changed_ = true;
         return true;
     }
     const auto end = SectionEnd(start);
     for (std::size_t i = start + 1; i < end; ++i) {
         if (lines_[i].kind == Kind::Key && SameName(lines_[i].name, name)) {
-            lines_[i] = Classify(text, lines_[i].ending);
+            if (lines_[i].text != text) {
+                lines_[i] = Classify(text, lines_[i].ending);
+                changed_ = true;
+            }
             return true;
         }
     }
@@ -180,6 +190,7 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     std::string ending = NewLineEnding();
     if (lines_[at - 1].ending.empty()) lines_[at - 1].ending = ending;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Classify(text, ending));
+    changed_ = true;
     return true;
 }
 
@@ -189,10 +200,11 @@ void IniFile::Remove(std::string_view section, std::string_view key) {
     const auto end = SectionEnd(start);
     const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(start + 1);
     const auto last = lines_.begin() + static_cast<std::ptrdiff_t>(end);
-    lines_.erase(
-        std::remove_if(first, last,
-                       [&](const Line& l) { return l.kind == Kind::Key && SameName(l.name, key); }),
-        last);
+    const auto kept =
+        std::remove_if(first, last, [&](const Line& l) { return l.kind == Kind::Key && SameName(l.name, key); });
+    if (kept == last) return;
+    lines_.erase(kept, last);
+    changed_ = true;
 }
 
 }  // namespace frame

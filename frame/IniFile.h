@@ -49,6 +49,10 @@ public:
 
     bool HasSection(std::string_view section) const;
 
+    // Whether Set or Remove changed a line since the file was parsed: a
+    // file nobody changed need not be written back.
+    bool Changed() const { return changed_; }
+
 private:
     enum class Kind { Other, Section, Key };
     struct Line {
@@ -70,6 +74,7 @@ private:
 
     std::vector<Line> lines_;
     bool byteOrderMark_ = false;
+    bool changed_ = false;
 };
 
 }  // namespace frame

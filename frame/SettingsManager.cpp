@@ -105,13 +105,12 @@ void SettingsManager::FetchWindow(std::string_view section, PlacedWindow& window
 
 void SettingsManager::UpdateWindow(std::string_view section, const PlacedWindow& window) {
     std::lock_guard lock(mutex_);
-    const auto before = Load();
-    if (!before) return;
+    auto file = Load();
+    if (!file) return;
     WindowInfo info = CaptureWindowInfo(window);
     KeepRememberedPlace(section, info);
-    IniFile after = *before;
-    WriteWindowInfo(after, section, info);
-    Save(*before, after);
+    WriteWindowInfo(*file, section, info);
+    Save(*file);
 }
 
 // A window that was shown elsewhere and never moved from there keeps its
@@ -127,10 +126,9 @@ void SettingsManager::KeepRememberedPlace(std::string_view section, WindowInfo& 
 
 void SettingsManager::Close() {
     std::lock_guard lock(mutex_);
-    if (const auto before = Load()) {
-        IniFile after = *before;
-        WriteSectors(after);
-        Save(*before, after);
+    if (auto file = Load()) {
+        WriteSectors(*file);
+        Save(*file);
     }
     sectors_.clear();
     inFile_.clear();
@@ -164,10 +162,11 @@ std::optional<IniFile> SettingsManager::Load() const {
     return IniFile::Parse(text.bytes);
 }
 
-void SettingsManager::Save(const IniFile& before, const IniFile& after) {
-    const std::string bytes = after.Serialize();
+// One pass over the file's lines, however many there are: a settings file
+// of a million lines is written well within the time a closing program has.
+void SettingsManager::Save(const IniFile& file) {
     std::error_code ec;
-    if (bytes == before.Serialize() && std::filesystem::exists(*path_, ec)) return;
+    if (!file.Changed() && std::filesystem::exists(*path_, ec)) return;
     // A file its owner made read-only (a school that fixes the window's
     // place) is read, and kept as it is; replacing it would undo the choice.
     struct stat info {};
@@ -176,7 +175,7 @@ void SettingsManager::Save(const IniFile& before, const IniFile& after) {
         return;
     }
     std::string error;
-    if (!WriteWholeFileAtomically(*path_, bytes, error, write_)) NotSaved(error);
+    if (!WriteWholeFileAtomically(*path_, file.Serialize(), error, write_)) NotSaved(error);
 }
 
 void SettingsManager::ReadSectors(const IniFile& file) {

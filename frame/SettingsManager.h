@@ -74,7 +74,8 @@ public:
 private:
     // The file as it is on disk now; nullopt when it cannot be read.
     std::optional<IniFile> Load() const;
-    void Save(const IniFile& before, const IniFile& after);
+    // Writes the file back when something in it changed (or it is not there).
+    void Save(const IniFile& file);
     void ReadSectors(const IniFile& file);
     void WriteSectors(IniFile& file) const;
     void NotSaved(const std::string& reason) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -178,6 +179,32 @@ TEST(IniFileRemove, RemovesEveryLineOfTheKeyInThatSectionOnly) {
     file.Remove("Main", "Missing");
     file.Remove("Missing", "X");
     EXPECT_EQ(file.Serialize(), "[Main]\nX=2\n; W=4\n[Other]\nW=5\n");
+}
+
+// A file is written back only when a change really changed a line.
+TEST(IniFileChanged, OnlyWhenALineChanged) {
+    const std::string text = "[Main]\nXPos=10\nYPos = 20\n";
+    struct Case {
+        const char* what;
+        std::function<void(IniFile&)> change;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"nothing", [](IniFile&) {}, false},
+        {"the same value", [](IniFile& f) { f.Set("main", "XPos", "10"); }, false},
+        {"a new value", [](IniFile& f) { f.Set("Main", "XPos", "11"); }, true},
+        {"the same value, written without blanks", [](IniFile& f) { f.Set("Main", "YPos", "20"); }, true},
+        {"a new key", [](IniFile& f) { f.Set("Main", "Width", "5"); }, true},
+        {"a new section", [](IniFile& f) { f.Set("Other", "A", "1"); }, true},
+        {"a refused key", [](IniFile& f) { f.Set("Main", "A=B", "1"); }, false},
+        {"removing what is not there", [](IniFile& f) { f.Remove("Main", "Width"); }, false},
+        {"removing a key", [](IniFile& f) { f.Remove("Main", "XPos"); }, true},
+    };
+    for (const Case& c : cases) {
+        IniFile file = IniFile::Parse(text);
+        c.change(file);
+        EXPECT_EQ(file.Changed(), c.changed) << c.what;
+    }
 }
 
 TEST(IniFileEntries, ListsEachKeyOnceWithTheValueThatIsRead) {
