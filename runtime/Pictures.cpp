@@ -36,11 +36,11 @@ std::optional<std::vector<std::uint8_t>> PictureBytes(const RegularFile& file) {
 }
 
 // The format is told by the content, not by the name.
-std::optional<Image> Decode(std::span<const std::uint8_t> bytes) {
-    if (IsBmp(bytes)) return pictures::DecodeBmpFile(bytes);
+std::optional<Image> Decode(std::span<const std::uint8_t> bytes, std::int64_t maxPixels = pictures::MaxPixels) {
+    if (IsBmp(bytes)) return pictures::DecodeBmpFile(bytes, maxPixels);
     if (bytes.size() >= 4 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 1 && bytes[3] == 0)
-        return pictures::DecodeIco(bytes);
-    return DecodePng(bytes);
+        return pictures::DecodeIco(bytes, maxPixels);
+    return DecodePng(bytes, maxPixels);
 }
 
 std::size_t BytesOf(const Image& image) {
@@ -92,12 +92,23 @@ std::shared_ptr<const Image> PictureLibrary::Load(std::string_view name) {
     } else {
         std::string error;
         const auto file = RegularFile::Open(path, error);
-        // Misses are not remembered: a file that appears later is found then.
-        if (!file) return nullptr;
+        if (!file) {
+            // Misses are not remembered: a file that appears later is found then.
+            ReportUnshown(name, error);
+            return nullptr;
+        }
         entry.file = file->Identity();
+        MakeRoom(MaxFilePixels * sizeof(std::uint32_t));
+        const std::size_t left = DecodedBytesBudget - std::min(DecodedBytesBudget, FileBytesHeld());
+        const auto maxPixels = std::min<std::int64_t>(MaxFilePixels, static_cast<std::int64_t>(left / sizeof(std::uint32_t)));
         if (const auto bytes = PictureBytes(*file))
-            if (auto decoded = Decode(*bytes))
+            if (auto decoded = Decode(*bytes, maxPixels))
                 entry.picture = std::make_shared<const Image>(std::move(*decoded));
+        if (!entry.picture)
+            ReportUnshown(name, maxPixels < MaxFilePixels
+                                    ? "damaged, or larger than what is left of the " +
+                                          std::to_string(DecodedBytesBudget >> 20) + " MB all pictures may take"
+                                    : "damaged, or larger than 1024 x 1024 pixels");
     }
     entry.lastUse = ++uses_;
     auto picture = entry.picture;
@@ -124,6 +135,44 @@ void PictureLibrary::DropUnusedBeyondBudget() {
         if (bytes <= UnusedBytesKept) return;
         cache_.erase(oldest);
     }
+}
+
+std::size_t PictureLibrary::FileBytesHeld() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, entry] : cache_)
+        if (entry.picture && !builtIn_.contains(name)) bytes += BytesOf(*entry.picture);
+    for (const auto& [name, cut] : cutOuts_)
+        if (cut.picture && !builtIn_.contains(name)) bytes += BytesOf(*cut.picture);
+    return bytes;
+}
+
+void PictureLibrary::MakeRoom(std::size_t bytes) {
+    for (;;) {
+        if (FileBytesHeld() + bytes <= DecodedBytesBudget) return;
+        auto oldest = cache_.end();
+        for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+            const Entry& entry = it->second;
+            if (!entry.picture || entry.picture.use_count() > 1 || builtIn_.contains(it->first)) continue;
+            if (const auto cut = cutOuts_.find(it->first); cut != cutOuts_.end() && cut->second.picture.use_count() > 1)
+                continue;  // its cut-out is shown
+            if (oldest == cache_.end() || entry.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (oldest == cache_.end()) return;  // everything held is shown
+        cutOuts_.erase(oldest->first);
+        cache_.erase(oldest);
+    }
+}
+
+void PictureLibrary::ReportUnshown(std::string_view name, std::string_view reason) {
+    if (reported_ || debug_ == nullptr) return;
+    reported_ = true;
+    // The folder as a path anyone can find, without a trailing slash.
+    std::error_code ec;
+    std::string folder = std::filesystem::absolute(folder_.empty() ? "." : folder_, ec).lexically_normal().string();
+    if (ec) folder = folder_.string();
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    debug_->Write("[Pictures] cannot show " + std::string(name) + " from " + folder + " (" + std::string(reason) +
+                  "): pictures that cannot be read are left out\n");
 }
 
 void PictureLibrary::ForgetFiles() {

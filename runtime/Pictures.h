@@ -14,6 +14,7 @@
 #include "runtime/EmbeddedFile.h"
 #include "runtime/Image.h"
 #include "runtime/RegularFile.h"
+#include "runtime/Services.h"
 
 namespace runtime {
 
@@ -23,14 +24,26 @@ namespace runtime {
 // stops anything.
 //
 // Each file is decoded once and the one copy is shared by every control
-// that shows it. Only regular files are read, a picture above 4096 x 4096
-// pixels counts as damaged, and a damaged file is not read again until it
-// changes, so no folder can make showing a window slow or large.
+// that shows it. Only regular files are read, a picture file above
+// MaxFilePixels counts as damaged whatever its format or name, all decoded
+// picture files together stay within DecodedBytesBudget (the pictures shown
+// first get it first), and a damaged file is not read again until it
+// changes, so no folder can make showing a window slow or large. The first
+// picture file that cannot be shown is reported in one line, naming the
+// folder; others are left out quietly.
 class PictureLibrary {
 public:
     // Decoded pictures that no control shows any more are kept up to this
     // many bytes, so a picture shown again is not decoded again.
     static constexpr std::size_t UnusedBytesKept = 32 * 1024 * 1024;
+    // No control shows more than this even at the largest scale (a picture
+    // box of a window is a few hundred pixels across at scale 8).
+    static constexpr std::int64_t MaxFilePixels = 1024 * 1024;
+    // For all decoded picture files and their cut-outs together.
+    static constexpr std::size_t DecodedBytesBudget = 64 * 1024 * 1024;
+
+    // Where the one line about a picture that cannot be shown goes; none: nowhere.
+    void SetDebugOutput(DebugOutput* debug) { debug_ = debug; }
 
     void AddBuiltIn(std::span<const EmbeddedFile> files);
     // Where picture files are read from; empty: the working folder.
@@ -56,6 +69,11 @@ private:
         std::uint64_t lastUse = 0;
     };
     void DropUnusedBeyondBudget();
+    // Bytes of decoded picture files and their cut-outs held now.
+    std::size_t FileBytesHeld() const;
+    // Drops unused pictures, oldest first, until `bytes` more fit in the budget.
+    void MakeRoom(std::size_t bytes);
+    void ReportUnshown(std::string_view name, std::string_view reason);
 
     std::map<std::string, std::span<const unsigned char>, std::less<>> builtIn_;
     std::map<std::string, Entry, std::less<>> cache_;
@@ -66,6 +84,8 @@ private:
     std::map<std::string, CutOut, std::less<>> cutOuts_;
     std::uint64_t uses_ = 0;
     std::filesystem::path folder_;
+    DebugOutput* debug_ = nullptr;
+    bool reported_ = false;
 };
 
 }  // namespace runtime

@@ -25,16 +25,16 @@ std::int32_t ReadLe32(std::span<const std::uint8_t> b, std::size_t at) {
 }
 
 // Checks the size the header claims before SDL allocates anything for it.
-bool HeaderPlausible(std::span<const std::uint8_t> bytes) {
+bool HeaderPlausible(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
     if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M') return false;
     const std::int32_t headerSize = ReadLe32(bytes, 14);
     if (headerSize == 12) {
         const int w = bytes[18] | bytes[19] << 8, h = bytes[20] | bytes[21] << 8;
-        return SizeAcceptable(w, h);
+        return SizeAcceptable(w, h, maxPixels);
     }
     if (headerSize < 40 || bytes.size() < 30) return false;
     const std::int64_t w = ReadLe32(bytes, 18), h = ReadLe32(bytes, 22);
-    return SizeAcceptable(w, h < 0 ? -h : h);
+    return SizeAcceptable(w, h < 0 ? -h : h, maxPixels);
 }
 
 constexpr std::int32_t Uncompressed = 0, BitFields = 3, AlphaBitFields = 6;
@@ -77,7 +77,7 @@ bool IsUncompressed24(std::span<const std::uint8_t> bytes) {
 
 std::optional<std::uint64_t> BmpBytesUsed(std::span<const std::uint8_t> start,
                                           std::uint64_t fileSize) {
-    if (!HeaderPlausible(start) || fileSize < start.size()) return std::nullopt;
+    if (!HeaderPlausible(start, MaxPixels) || fileSize < start.size()) return std::nullopt;
     const std::int32_t headerSize = ReadLe32(start, 14);
     const std::uint64_t dataAt = RowsAt(start);
     const bool declaredAt = dataAt == static_cast<std::uint32_t>(ReadLe32(start, 10));
@@ -104,8 +104,8 @@ std::optional<std::uint64_t> BmpBytesUsed(std::span<const std::uint8_t> start,
     return declaredAt ? used : fileSize;
 }
 
-std::optional<Image> DecodeBmpFile(std::span<const std::uint8_t> bytes) {
-    if (!HeaderPlausible(bytes) || bytes.size() > INT_MAX) return std::nullopt;
+std::optional<Image> DecodeBmpFile(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
+    if (!HeaderPlausible(bytes, maxPixels) || bytes.size() > INT_MAX) return std::nullopt;
     // A header that claims rows the bytes do not hold is refused before SDL
     // allocates the picture.
     if (!BmpBytesUsed(bytes, bytes.size())) return std::nullopt;

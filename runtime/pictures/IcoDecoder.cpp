@@ -38,7 +38,7 @@ std::size_t RowStride(std::int64_t width, int bits) {
 
 }  // namespace
 
-std::optional<Image> DecodeIconDib(std::span<const std::uint8_t> bytes) {
+std::optional<Image> DecodeIconDib(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
     Reader in(bytes);
     const std::uint32_t headerSize = in.U32(0);
     const std::int64_t width = static_cast<std::int32_t>(in.U32(4));
@@ -48,7 +48,7 @@ std::optional<Image> DecodeIconDib(std::span<const std::uint8_t> bytes) {
     std::uint32_t coloursUsed = in.U32(32);
     if (!in.ok || headerSize < 40 || compression != 0) return std::nullopt;
     const std::int64_t height = doubledHeight / 2;
-    if (!SizeAcceptable(width, height)) return std::nullopt;
+    if (!SizeAcceptable(width, height, maxPixels)) return std::nullopt;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return std::nullopt;
 
     const std::size_t paletteSize = bits <= 8 ? (coloursUsed ? coloursUsed : 1u << bits) : 0;
@@ -102,7 +102,7 @@ std::optional<Image> DecodeIconDib(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-std::optional<Image> DecodeIco(std::span<const std::uint8_t> bytes) {
+std::optional<Image> DecodeIco(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
     Reader in(bytes);
     if (in.U16(0) != 0 || in.U16(2) != 1) return std::nullopt;
     const std::uint32_t count = in.U16(4);
@@ -124,8 +124,8 @@ std::optional<Image> DecodeIco(std::span<const std::uint8_t> bytes) {
     if (!best) return std::nullopt;
 
     const auto data = bytes.subspan(best->offset, best->size);
-    if (auto png = DecodePng(data)) return png;
-    return DecodeIconDib(data);
+    if (auto png = DecodePng(data, maxPixels)) return png;
+    return DecodeIconDib(data, maxPixels);
 }
 
 }  // namespace runtime::pictures

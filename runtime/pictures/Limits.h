@@ -10,8 +10,10 @@ namespace runtime::pictures {
 constexpr std::int64_t MaxSide = 4096;
 constexpr std::int64_t MaxPixels = MaxSide * MaxSide;
 
-inline bool SizeAcceptable(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide && width * height <= MaxPixels;
+// `maxPixels`: a smaller bound a caller sets (a picture's share of a budget).
+inline bool SizeAcceptable(std::int64_t width, std::int64_t height, std::int64_t maxPixels = MaxPixels) {
+    return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide && width * height <= MaxPixels &&
+           width * height <= maxPixels;
 }
 
 }  // namespace runtime::pictures

@@ -8,6 +8,7 @@
 #include "TestWindows.h"
 #include "runtime/Pictures.h"
 #include "runtime/PngFile.h"
+#include "runtime/backends/headless/Headless.h"
 
 namespace runtime::testing {
 namespace {
@@ -218,18 +219,63 @@ TEST_F(Pictures, ADamagedFileIsReadAgainOnceItChanges) {
 TEST_F(Pictures, UnusedPicturesAreKeptWithinABudget) {
     std::vector<std::shared_ptr<const Image>> held;
     std::vector<std::weak_ptr<const Image>> loaded;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const std::string name = "big" + std::to_string(i) + ".bmp";
-        WriteFile(name, SolidBmp(2048, 1024, static_cast<std::uint32_t>(i)));  // 8 MB decoded
+        WriteFile(name, SolidBmp(1024, 1024, static_cast<std::uint32_t>(i)));  // 4 MB decoded
         auto picture = library.Load(name);
         ASSERT_TRUE(picture);
         loaded.push_back(picture);
         if (i < 2) held.push_back(picture);
     }
-    // Loading the eighth left five unused ones, 40 MB: the oldest of them went.
-    for (int i = 0; i < 8; ++i)
+    // Loading the twelfth left nine unused ones, 36 MB: the oldest of them went.
+    for (int i = 0; i < 12; ++i)
         EXPECT_EQ(loaded[static_cast<std::size_t>(i)].expired(), i == 2) << i;
     EXPECT_EQ(library.Load("big0.bmp"), held[0]);
+}
+
+// A picture file is bounded by what it decodes to, whatever its format or
+// name: a PNG of a few kilobytes under a bitmap's name must not hold tens of
+// megabytes. The first refusal says why in one line, naming the folder.
+TEST_F(Pictures, PictureFilesAreBoundedByTheirDecodedSize) {
+    CollectingDebugOutput debug;
+    library.SetDebugOutput(&debug);
+    library.SetFolder(".");
+    ASSERT_TRUE(WritePng(Image(2048, 2048, 0xFF336699), "bomb.png"));  // a few KB, 16 MB decoded
+    std::filesystem::rename("bomb.png", "bead.bmp");
+    EXPECT_FALSE(library.Load("bead.bmp"));
+    ASSERT_TRUE(WritePng(Image(1024, 1024, 0xFF336699), "largest.bmp"));
+    EXPECT_TRUE(library.Load("largest.bmp")) << "the largest allowed";
+    EXPECT_FALSE(library.Load("missing.bmp"));
+    ASSERT_EQ(debug.lines.size(), 1u) << "one line, for the first";
+    EXPECT_EQ(debug.lines[0], "[Pictures] cannot show bead.bmp from " + std::filesystem::current_path().string() +
+                                  " (damaged, or larger than 1024 x 1024 pixels): "
+                                  "pictures that cannot be read are left out\n");
+}
+
+// All decoded picture files together stay within the budget: pictures that
+// are shown keep theirs, unused ones give theirs up, and a picture that no
+// longer fits is left out.
+TEST_F(Pictures, DecodedPicturesStayWithinTheBudget) {
+    CollectingDebugOutput debug;
+    library.SetDebugOutput(&debug);
+    ASSERT_TRUE(WritePng(Image(1024, 1024, 0xFF336699), "big.png"));  // 4 MB decoded
+    const std::vector<std::uint8_t> big = ReadFile("big.png");
+    const std::size_t fit = PictureLibrary::DecodedBytesBudget / (1024 * 1024 * 4);
+    std::vector<std::shared_ptr<const Image>> shown;
+    for (std::size_t i = 0; i < fit; ++i) {
+        WriteFile("shown" + std::to_string(i) + ".bmp", big);
+        shown.push_back(library.Load("shown" + std::to_string(i) + ".bmp"));
+        ASSERT_TRUE(shown.back()) << i;
+    }
+    WriteFile("one-more.bmp", big);
+    EXPECT_FALSE(library.Load("one-more.bmp")) << "the budget is full of pictures on screen";
+    EXPECT_EQ(debug.lines.size(), 1u);
+    EXPECT_NE(debug.lines.at(0).find("64 MB"), std::string::npos) << debug.lines.at(0);
+
+    shown.pop_back();  // one leaves the screen: its room is given up when needed
+    WriteFile("another.bmp", big);
+    EXPECT_TRUE(library.Load("another.bmp"));
+    EXPECT_TRUE(library.Load("shown0.bmp")) << "pictures on screen stay";
 }
 
 TEST_F(Pictures, IconTakesItsLargestEntry) {

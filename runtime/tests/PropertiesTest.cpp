@@ -33,8 +33,14 @@ TEST_F(Properties, PictureByNameIsLoadedAtOnceAndAMissingOneLeavesTheControlEmpt
     f.window->SetPicture(Id(Ctl::Bead), "missing.bmp");
     EXPECT_EQ(f.window->Picture(Id(Ctl::Bead)), "missing.bmp");
     EXPECT_FALSE(f.window->ShowsPicture(Id(Ctl::Bead)));
-    EXPECT_TRUE(f.headless.platform->messages.empty());  // silently
-    EXPECT_TRUE(f.headless.debug->lines.empty());
+    EXPECT_TRUE(f.headless.platform->messages.empty());  // no message box
+    f.window->SetPicture(Id(Ctl::Bead), "missing-too.bmp");
+    // One line, for the first picture that could not be shown (one of the
+    // window's own here), naming the folder; no more for the others.
+    ASSERT_EQ(f.headless.debug->lines.size(), 1u);
+    EXPECT_NE(f.headless.debug->lines[0].find("from " + std::filesystem::current_path().string() + " ("),
+              std::string::npos)
+        << f.headless.debug->lines[0];
 }
 
 TEST_F(Properties, PictureFromMemoryIsCopiedAndReadBack) {
