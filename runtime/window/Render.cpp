@@ -41,6 +41,8 @@ Rect Window::Impl::PaintBounds(int index) const {
                                    std::abs(c.rect.width), std::abs(c.rect.height)});
         return render::Inflate(ends, Px(c.def->lineWidth) / 2 + 2);
     }
+    // A text radio's focus frame lies around its text, a little beyond its box.
+    if (c.Kind() == ControlKind::Radio && !c.pictureRadio) return render::Inflate(c.frameRect, Px(3));
     return render::Inflate(c.frameRect, RimWidth(c));  // a rim lies around the text
 }
 
@@ -84,7 +86,14 @@ void Window::Impl::MarkDirty(int index) {
     }
 }
 
+void Window::Impl::FollowTheRuntimesLook() {
+    if (highContrast == runtime.HighContrast()) return;
+    highContrast = runtime.HighContrast();
+    MarkAll();
+}
+
 bool Window::Impl::RenderDirty() {
+    FollowTheRuntimesLook();
     DecodeStalePictures();
     if (dirty.empty()) return false;
     for (const Rect& area : dirty) Repaint(area);
@@ -107,7 +116,7 @@ void Window::Impl::DecodeStalePictures() {
 
 void Window::Impl::Repaint(const Rect& area) {
     render::Painter background(frame, area);
-    background.Fill(area, window::WindowBackground);
+    background.Fill(area, Colours().ground);
     const auto draw = [&](int i) {
         const Rect bounds = Intersect(PaintBounds(i), area);
         if (IsEmpty(bounds) || !IsShown(i)) return;
