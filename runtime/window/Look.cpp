@@ -111,8 +111,18 @@ void Window::Impl::DrawRadio(render::Painter& p, int index) {
         // Push-like: raised when free, lowered and tinted when chosen.
         const std::uint32_t face = chosen ? look.chosenFace : held ? look.pressedFace : look.face;
         p.Fill(r, face);
-        const int edge = chosen ? Px(3) : Px(2);
-        if (chosen) {
+        int edge = chosen ? Px(3) : Px(2);
+        if (focus == index) {
+            // The numerals fill the button: the frame takes the place of its
+            // edges, a pixel of face apart from what lies within, and a chosen
+            // radio keeps a line of its chosen edge inside that.
+            DrawFocusFrame(p, r, face);
+            edge = Px(2) + Px(1);
+            if (chosen) {
+                p.Frame(Inflate(r, -edge), look.chosenEdge, Px(1));
+                edge += Px(1);
+            }
+        } else if (chosen) {
             p.Frame(r, look.chosenEdge, edge);
         } else {
             p.Bevel(r, look.edgeLight, look.edgeDark, Px(1), held);
@@ -122,11 +132,8 @@ void Window::Impl::DrawRadio(render::Painter& p, int index) {
             const Size picture = PictureSizeAtScale(*c.picture);
             const int shift = (chosen || held) ? Px(1) : 0;
             const int x = r.x + (r.width - picture.width) / 2 + shift, y = r.y + (r.height - picture.height) / 2 + shift;
-            BlitPicture(p, c.picture, x, y, Inflate(r, -edge));  // the chosen edge stays in view
+            BlitPicture(p, c.picture, x, y, Inflate(r, -edge));  // the edges stay in view
         }
-        // Inside the chosen edge, one pixel of face apart from it: the frame
-        // stands on the face and the picture's white on either side.
-        if (focus == index) DrawFocusFrame(p, Inflate(r, -(Px(3) + Px(1))), face);
         return;
     }
     // A round mark and its text.
@@ -168,8 +175,8 @@ void Window::Impl::DrawButton(render::Painter& p, int index) {
         render::Painter inside(p.Target(), render::Intersect(p.Clip(), Inflate(r, -Px(2))));
         render::DrawText(inside.Target(), inside.Clip(), *font, x, baseline, text, TextColour(c));
     }
-    // As on a picture radio: one pixel of face inside the edges.
-    if (focus == index) DrawFocusFrame(p, Inflate(r, -(Px(3) + Px(1))), face);
+    // Inside the two edges, a pixel of face apart from them; the text keeps clear of it.
+    if (focus == index) DrawFocusFrame(p, Inflate(r, -3 * Px(1)), face);
 }
 
 void Window::Impl::DrawText(render::Painter& p, const ControlState& c, std::string_view text, bool wrap) {

@@ -46,8 +46,9 @@ Rect Window::Impl::PaintBounds(int index) const {
     return render::Inflate(c.frameRect, RimWidth(c));  // a rim lies around the text
 }
 
-// The chosen and the focused radio come last, so that a neighbour the window
-// places over their edge does not hide their frame or the focus mark.
+// The chosen and the focused radio come last, the focused one the very
+// last, so that a neighbour the window places over their edge does not hide
+// their frame or the focus frame.
 bool Window::Impl::DrawnOnTop(int index) const {
     const window::ControlState& c = controls[static_cast<std::size_t>(index)];
     if (c.Kind() != ControlKind::Radio) return false;
@@ -130,6 +131,7 @@ void Window::Impl::Repaint(const Rect& area) {
         if (DrawnOnTop(i)) onTop.push_back(i);
         else draw(i);
     }
+    std::stable_partition(onTop.begin(), onTop.end(), [this](int i) { return i != focus; });
     for (int i : onTop) draw(i);
     if (menuBar > 0) {
         const Rect bar = Intersect({0, 0, frame.width, Px(menuBar)}, area);
