@@ -33,11 +33,11 @@ Point Centre(const Rect& r) {
 std::vector<std::uint8_t> NumeralTen() {
     constexpr int Width = 25, Height = 28, Stride = (Width * 3 + 3) & ~3;
     std::vector<std::uint8_t> bmp = SolidBmp(Width, Height, 0xFFFFFF);
-    for (int y = 8; y <= 19; ++y)
-        for (int x = 4; x <= 20; ++x)
-            for (int channel = 0; channel < 3; ++channel)
-                bmp[54 + static_cast<std::size_t>(Height - 1 - y) * Stride + x * 3 + channel] =
-                    0;  // rows bottom-up
+    for (int y = 8; y <= 19; ++y) {
+        const std::size_t row =
+            54 + static_cast<std::size_t>(Height - 1 - y) * Stride;  // bottom-up
+        for (int x = 4; x <= 20; ++x) std::fill_n(bmp.begin() + row + x * 3, 3, 0);
+    }
     return bmp;
 }
 
@@ -64,8 +64,8 @@ Step NoFocus() {
     return [](Window& w, bool) { w.SetFocus(ControlId::None); };
 }
 
-// The radios and the button in the window font the programs use (Arial 8),
-// so the numerals fill their buttons as tightly as there.
+// The radios and the button in shapor's window font (Arial 8), in which the
+// numerals fill their buttons most tightly.
 const FocusCase Cases[] = {
     {"chosen picture radio", PlainWindow, Ctl::Radio0, FocusOn(Ctl::Radio0), NoFocus(), true},
     {"free picture radio", PlainWindow, Ctl::Radio1, FocusOn(Ctl::Radio1), NoFocus(), true},
