@@ -20,10 +20,10 @@ int main(int argc, char* argv[]) {
     // The voices of other languages lie in voices/<language> of the data folder.
     const language::Choice language = language::ChooseAtStart(data.folder);
     // The catalog first, so that a wrong option is answered in the desktop's language.
-    if (const auto answered = frame::AnswerCommandLine(info, {argv, static_cast<std::size_t>(argc)},
-                                                       std::cout, std::cerr))
-        return *answered;
-    return frame::RunDesktopProgram(info, data, [&](frame::Program& program) {
+    const frame::CommandLineAnswer answer = frame::AnswerCommandLine(
+        info, {argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr);
+    if (answer.exitStatus) return *answer.exitStatus;
+    return frame::RunDesktopProgram(info, data, answer.highContrast, [&](frame::Program& program) {
         program.GetRuntime().pictures().AddBuiltIn(BuiltInPictures());
         abacor::Main(program, language);
     });

@@ -1,32 +1,42 @@
 #include "frame/CommandLine.h"
 
+#include <algorithm>
 #include <string>
 
 #include "language/Catalog.h"
 
 namespace frame {
 
+namespace {
+constexpr std::string_view Options = "[--high-contrast | --version | --help]";
+}  // namespace
+
 std::string_view Version() {
     return KORVANDA_VERSION;
 }
 
-std::optional<int> AnswerCommandLine(const ProgramInfo& info, std::span<char* const> arguments,
-                                     std::ostream& out, std::ostream& err) {
-    if (arguments.size() <= 1) return std::nullopt;
-    const std::string_view option = arguments[1];
-    if (arguments.size() == 2 && option == "--version") {
+CommandLineAnswer AnswerCommandLine(const ProgramInfo& info, std::span<char* const> arguments,
+                                    std::ostream& out, std::ostream& err) {
+    if (arguments.size() <= 1) return {};
+    const auto given = arguments.subspan(1);
+    const std::string_view option = given.front();
+    if (given.size() == 1 && option == "--version") {
         out << info.name << ' ' << Version() << '\n';
-        return 0;
+        return {0};
     }
-    if (arguments.size() == 2 && option == "--help") {
-        out << "Usage: " << info.name << " [--version | --help]\n"
+    if (given.size() == 1 && option == "--help") {
+        out << "Usage: " << info.name << ' ' << Options << '\n'
             << info.summary << '\n'
-            << "It reads no other options. The window remembers its place in\n"
-            << "~/.config/korvanda/" << info.settingsFile << ".\n";
-        return 0;
+            << "--high-contrast draws the window in black and white, as does a\n"
+            << "GTK_THEME ending in :HighContrast. It reads no other options.\n"
+            << "The window remembers its place in ~/.config/korvanda/" << info.settingsFile << ".\n";
+        return {0};
     }
-    err << language::Tr("usage:") << ' ' << info.name << " [--version | --help]\n";
-    return 2;
+    if (std::all_of(given.begin(), given.end(),
+                    [](const char* a) { return std::string_view(a) == "--high-contrast"; }))
+        return {std::nullopt, true};
+    err << language::Tr("usage:") << ' ' << info.name << ' ' << Options << '\n';
+    return {2};
 }
 
 }  // namespace frame

@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <iostream>
 
+#include "frame/HighContrast.h"
 #include "frame/Program.h"
 #include "language/Catalog.h"
 #include "runtime/Backend.h"
@@ -8,7 +10,7 @@
 
 namespace frame {
 
-int RunDesktopProgram(const ProgramInfo& info, const runtime::DataFolder& data,
+int RunDesktopProgram(const ProgramInfo& info, const runtime::DataFolder& data, bool highContrast,
                       const MainProcedure& main) {
     std::string error;
     runtime::SetDesktopId(info.desktopId);
@@ -22,6 +24,9 @@ int RunDesktopProgram(const ProgramInfo& info, const runtime::DataFolder& data,
     }
     // Without its files the program still starts: the numerals are built in.
     if (!data.found) std::cerr << info.name << ": " << runtime::DescribeMissing(data) << '\n';
+    // The one place the look is chosen, before the window opens.
+    const char* theme = std::getenv("GTK_THEME");
+    runtime->SetHighContrast(highContrast || (theme && ThemeAsksHighContrast(theme)));
     const auto dragging = CreateFullWindowDragging();
     return RunProgram(info, *runtime, *dragging, main);
 }

@@ -26,7 +26,7 @@ struct ProgramInfo {
 //
 //   int main() {
 //       return frame::RunDesktopProgram({"abacor", "abacor.INI"}, runtime::FindDataFolder(),
-//                                       abacor::Main);
+//                                       false, abacor::Main);
 //   }
 //
 //   void Main(frame::Program& program) {
@@ -62,9 +62,11 @@ int RunProgram(const ProgramInfo& info, runtime::Runtime& runtime, FullWindowDra
                const MainProcedure& main);
 
 // For main(): the same on the real desktop, with pictures and voices from
-// `data` (found once at start by runtime::FindDataFolder). When no display
-// can be opened it prints "<name>: <reason>" to standard error and returns 1.
-int RunDesktopProgram(const ProgramInfo& info, const runtime::DataFolder& data,
+// `data` (found once at start by runtime::FindDataFolder). The window is
+// drawn in the high-contrast look when `highContrast` (the command line) or
+// the desktop's GTK_THEME asks for it. When no display can be opened it
+// prints "<name>: <reason>" to standard error and returns 1.
+int RunDesktopProgram(const ProgramInfo& info, const runtime::DataFolder& data, bool highContrast,
                       const MainProcedure& main);
 
 }  // namespace frame

@@ -39,6 +39,13 @@ public:
     PictureLibrary& pictures() { return pictures_; }
     ErrorManager& errors() { return errors_; }
 
+    // The high-contrast look: controls in black and white, for people who
+    // need strong edges. The one place that decides it: the program entry
+    // sets it at start (command line, desktop theme) before a window opens;
+    // a window told later paints in the new look from its next frame on.
+    void SetHighContrast(bool on) { highContrast_ = on; }
+    bool HighContrast() const { return highContrast_; }
+
     // The global request and response values of the window procedures.
     int globalRequest = 0;
     int globalResponse = 0;
@@ -52,6 +59,7 @@ private:
     Random random_;
     PictureLibrary pictures_;
     ErrorManager errors_;
+    bool highContrast_ = false;
 };
 
 }  // namespace runtime

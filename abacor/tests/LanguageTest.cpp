@@ -90,9 +90,9 @@ TEST(StandardError, LinesAreTranslatedLikeTheWindow) {
         const char* missing;
     };
     const Case cases[] = {
-        {"en", "usage: abacor [--version | --help]\n", "no pictures or voices in /a or /b"},
-        {"de", "Aufruf: abacor [--version | --help]\n", "keine Bilder oder Stimmen in /a oder /b"},
-        {"es", "uso: abacor [--version | --help]\n", "no hay imágenes ni voces en /a ni en /b"},
+        {"en", "usage: abacor [--high-contrast | --version | --help]\n", "no pictures or voices in /a or /b"},
+        {"de", "Aufruf: abacor [--high-contrast | --version | --help]\n", "keine Bilder oder Stimmen in /a oder /b"},
+        {"es", "uso: abacor [--high-contrast | --version | --help]\n", "no hay imágenes ni voces en /a ni en /b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -100,7 +100,7 @@ TEST(StandardError, LinesAreTranslatedLikeTheWindow) {
         std::ostringstream out, err;
         char program[] = "abacor", wrong[] = "--colour";
         char* arguments[] = {program, wrong};
-        EXPECT_EQ(frame::AnswerCommandLine({"abacor", "abacor.INI"}, arguments, out, err), 2);
+        EXPECT_EQ(frame::AnswerCommandLine({"abacor", "abacor.INI"}, arguments, out, err).exitStatus, 2);
         EXPECT_EQ(err.str(), c.usage);
         runtime::DataFolder data;
         data.tried = {"/a", "/b"};

@@ -65,21 +65,6 @@ void Painter::Bevel(const Rect& r, std::uint32_t light, std::uint32_t dark, int 
     }
 }
 
-void Painter::DottedFrame(const Rect& r, std::uint32_t argb) {
-    if (IsEmpty(r)) return;
-    auto dot = [&](int x, int y) {
-        if (clip_.Contains({x, y})) target_.At(x, y) = argb;
-    };
-    for (int x = r.x; x < r.x + r.width; x += 2) {
-        dot(x, r.y);
-        dot(x, r.y + r.height - 1);
-    }
-    for (int y = r.y; y < r.y + r.height; y += 2) {
-        dot(r.x, y);
-        dot(r.x + r.width - 1, y);
-    }
-}
-
 void Painter::Disc(int x, int y, int size, std::uint32_t argb) {
     const Rect c = Intersect({x, y, size, size}, clip_);
     const double radius = size / 2.0, cx = x + radius, cy = y + radius;

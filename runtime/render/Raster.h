@@ -32,7 +32,6 @@ public:
     void Frame(const Rect& r, std::uint32_t argb, int thickness = 1);
     // Raised (or, when `sunken`, lowered) edges of `thickness` pixels inside `r`.
     void Bevel(const Rect& r, std::uint32_t light, std::uint32_t dark, int thickness, bool sunken);
-    void DottedFrame(const Rect& r, std::uint32_t argb);
     // A disc of diameter `size` at (x, y) (top left), edges smoothed.
     void Disc(int x, int y, int size, std::uint32_t argb);
     // Draws `src` with its top left at (x, y), blending by its alpha, only inside `within`.

@@ -67,7 +67,8 @@ std::pair<std::string, int> MenuLabel(std::string_view text) {
 
 }  // namespace window
 
-Window::Impl::Impl(const WindowDefinition& definition, Runtime& rt) : def(definition), runtime(rt) {
+Window::Impl::Impl(const WindowDefinition& definition, Runtime& rt)
+    : def(definition), runtime(rt), highContrast(rt.HighContrast()) {
     controls.reserve(def.controls.size());
     for (const ControlDefinition& d : def.controls) {
         ControlState c;

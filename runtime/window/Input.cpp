@@ -86,6 +86,7 @@ int Window::Impl::MenuAt(Point p) const {
 void Window::Impl::OpenMenu(int menu) {
     openMenu = menu;
     menuHover = -1;
+    menuHoverByKey = false;
     MarkDirty(menu);
     MarkRect(DropDownRect());
 }
@@ -96,12 +97,14 @@ void Window::Impl::CloseMenu() {
     MarkDirty(openMenu);
     openMenu = -1;
     menuHover = -1;
+    menuHoverByKey = false;
 }
 
-void Window::Impl::HoverMenuItem(int item) {
-    if (item == menuHover) return;
+void Window::Impl::HoverMenuItem(int item, bool byKey) {
+    if (item == menuHover && byKey == menuHoverByKey) return;
     if (menuHover >= 0) MarkRect(PaintBounds(menuHover));
     menuHover = item;
+    menuHoverByKey = byKey && item >= 0;
     if (menuHover >= 0) MarkRect(PaintBounds(menuHover));
 }
 
@@ -134,7 +137,7 @@ void Window::Impl::MenuKey(int keyCode) {
     int next;
     if (at == items.end()) next = keyCode == Key::Down ? 0 : n - 1;
     else next = (static_cast<int>(at - items.begin()) + (keyCode == Key::Down ? 1 : n - 1)) % n;
-    HoverMenuItem(items[static_cast<std::size_t>(next)]);
+    HoverMenuItem(items[static_cast<std::size_t>(next)], true);
 }
 
 void Window::Impl::MouseDown(Point p) {
@@ -294,7 +297,7 @@ void Window::Impl::OpenMenuByKey(int menu) {
     OpenMenu(menu);
     for (int i : controls[static_cast<std::size_t>(menu)].children) {
         if (controls[static_cast<std::size_t>(i)].Kind() == ControlKind::MenuItem && IsShown(i)) {
-            HoverMenuItem(i);
+            HoverMenuItem(i, true);
             break;
         }
     }

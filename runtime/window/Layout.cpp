@@ -284,7 +284,7 @@ void Window::Impl::PlaceAtScale() {
         WrapPrompt(c);
     }
     const Size frameSize = FrameSize();
-    frame = Image(frameSize.width, frameSize.height, window::WindowBackground);
+    frame = Image(frameSize.width, frameSize.height, Colours().ground);
     MarkAll();
 }
 

@@ -41,11 +41,14 @@ Rect Window::Impl::PaintBounds(int index) const {
                                    std::abs(c.rect.width), std::abs(c.rect.height)});
         return render::Inflate(ends, Px(c.def->lineWidth) / 2 + 2);
     }
+    // A text radio's focus frame lies around its text, a little beyond its box.
+    if (c.Kind() == ControlKind::Radio && !c.pictureRadio) return render::Inflate(c.frameRect, Px(3));
     return render::Inflate(c.frameRect, RimWidth(c));  // a rim lies around the text
 }
 
-// The chosen and the focused radio come last, so that a neighbour the window
-// places over their edge does not hide their frame or the focus mark.
+// The chosen and the focused radio come last, the focused one the very
+// last, so that a neighbour the window places over their edge does not hide
+// their frame or the focus frame.
 bool Window::Impl::DrawnOnTop(int index) const {
     const window::ControlState& c = controls[static_cast<std::size_t>(index)];
     if (c.Kind() != ControlKind::Radio) return false;
@@ -84,7 +87,14 @@ void Window::Impl::MarkDirty(int index) {
     }
 }
 
+void Window::Impl::FollowTheRuntimesLook() {
+    if (highContrast == runtime.HighContrast()) return;
+    highContrast = runtime.HighContrast();
+    MarkAll();
+}
+
 bool Window::Impl::RenderDirty() {
+    FollowTheRuntimesLook();
     DecodeStalePictures();
     if (dirty.empty()) return false;
     for (const Rect& area : dirty) Repaint(area);
@@ -107,7 +117,7 @@ void Window::Impl::DecodeStalePictures() {
 
 void Window::Impl::Repaint(const Rect& area) {
     render::Painter background(frame, area);
-    background.Fill(area, window::WindowBackground);
+    background.Fill(area, Colours().ground);
     const auto draw = [&](int i) {
         const Rect bounds = Intersect(PaintBounds(i), area);
         if (IsEmpty(bounds) || !IsShown(i)) return;
@@ -121,6 +131,7 @@ void Window::Impl::Repaint(const Rect& area) {
         if (DrawnOnTop(i)) onTop.push_back(i);
         else draw(i);
     }
+    std::stable_partition(onTop.begin(), onTop.end(), [this](int i) { return i != focus; });
     for (int i : onTop) draw(i);
     if (menuBar > 0) {
         const Rect bar = Intersect({0, 0, frame.width, Px(menuBar)}, area);

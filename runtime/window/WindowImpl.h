@@ -19,6 +19,7 @@
 #include "runtime/render/Fonts.h"
 #include "runtime/render/Raster.h"
 #include "runtime/render/WrappedText.h"
+#include "runtime/window/Palette.h"
 
 namespace runtime {
 
@@ -68,7 +69,6 @@ struct ControlState {
     ControlId Id() const { return static_cast<ControlId>(def->number); }
 };
 
-constexpr std::uint32_t WindowBackground = 0xFFF0F0F0;
 constexpr int MenuBarHeight = 20;  // 96-DPI pixels
 constexpr int MenuItemHeight = 22;
 constexpr int MenuSeparatorHeight = 9;
@@ -146,6 +146,7 @@ struct Window::Impl {
     bool pressedInside = false;
     int openMenu = -1;  // index of the menu whose drop-down is open
     int menuHover = -1;  // its highlighted item
+    bool menuHoverByKey = false;  // reached with the keyboard: it shows the focus frame
     std::optional<Point> position;  // dialog units, before the window opens
     bool wantMaximized = false, wantMinimized = false;
 
@@ -162,7 +163,7 @@ struct Window::Impl {
     int MenuAt(Point clientPixel) const;
     void OpenMenu(int menu);
     void CloseMenu();
-    void HoverMenuItem(int item);
+    void HoverMenuItem(int item, bool byKey = false);
     void MenuKey(int keyCode);
     int MenuWithMnemonic(int keyCode) const;
     int ItemWithMnemonic(int keyCode) const;
@@ -170,6 +171,12 @@ struct Window::Impl {
 
     // Rendering (Render.cpp, Look.cpp).
     Image frame;
+    // The look the frame is painted in; it follows the runtime's at each render.
+    bool highContrast = false;
+    const window::Palette& Colours() const {
+        return highContrast ? window::HighContrastLook : window::CalmLook;
+    }
+    void FollowTheRuntimesLook();
     std::vector<Rect> dirty;
     // Parts of pictures at the window's scale, as controls show them; the
     // shared picture itself stays the only full copy.
@@ -210,6 +217,12 @@ struct Window::Impl {
     void DrawLine(render::Painter& p, const window::ControlState& c);
     void DrawMenuBar(render::Painter& p);
     void DrawDropDown(render::Painter& p);
+    // The colour a control's text is drawn in, in the window's look.
+    std::uint32_t TextColour(const window::ControlState& c) const;
+    // The ground a text radio stands on: its group's fill, else the window's.
+    std::uint32_t GroundUnder(const window::ControlState& c) const;
+    // The focus frame, `Px(2)` wide, just inside `r`.
+    void DrawFocusFrame(render::Painter& p, const Rect& r, std::uint32_t ground);
     Rect DropDownRect() const;
 };
 
