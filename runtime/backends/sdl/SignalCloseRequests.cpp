@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -39,10 +40,11 @@ SignalCloseRequests::~SignalCloseRequests() {
 }
 
 void SignalCloseRequests::Watch() {
-    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> requestedAt;
     std::optional<Clock::time_point> giveUpAt;
     int firstSignal = 0;
     for (;;) {
+        if (requestedAt) giveUpAt = GiveUpTime(*requestedAt);
         int signal = 0;
         if (!giveUpAt) {
             if (sigwait(&signals_, &signal) != 0) continue;
@@ -59,20 +61,34 @@ void SignalCloseRequests::Watch() {
             if (signal < 0) continue;  // the time is up, or a stray wake-up: looked at above
         }
         if (stopping_) return;
-        if (!giveUpAt) {
-            giveUpAt = Clock::now() + giveUpAfter_;
+        if (wakeOnly_.exchange(false)) continue;  // the time to give up was moved
+        if (!requestedAt) {
+            requestedAt = Clock::now();
             firstSignal = signal;
         }
         Deliver();
     }
 }
 
+// The program has giveUpAfter_ to answer once it can hear the request; a
+// request made while it still starts waits for the start, within a bound,
+// so a start slowed down by a busy machine is not taken for a stuck program.
+SignalCloseRequests::Clock::time_point SignalCloseRequests::GiveUpTime(Clock::time_point requestedAt) {
+    const std::lock_guard lock(delivery_);
+    if (!deliveringSince_) return requestedAt + StartUpGrace;
+    return std::max(requestedAt, *deliveringSince_) + giveUpAfter_;
+}
+
 void SignalCloseRequests::StartDelivering() {
     const std::lock_guard lock(delivery_);
     delivering_ = true;
+    deliveringSince_ = Clock::now();
     if (pending_) {
         pending_ = false;
         PushQuit();
+        // The watcher waits for the start's bound; it looks at its time again.
+        wakeOnly_ = true;
+        pthread_kill(watcher_.native_handle(), SIGTERM);
     }
 }
 

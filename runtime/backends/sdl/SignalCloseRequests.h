@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace runtime::sdl {
@@ -20,11 +21,15 @@ namespace runtime::sdl {
 //
 // A close request always ends the program: if it is still running
 // `giveUpAfter` after the first signal (its main thread stuck in some long
-// work), the watcher ends the process by that signal, without running
-// anything of the program, so no file is left half written.
+// work), or after it could first hear a signal that came during its start,
+// the watcher ends the process by that signal, without running anything of
+// the program, so no file is left half written.
 class SignalCloseRequests {
 public:
     static constexpr std::chrono::milliseconds DefaultGiveUpAfter{1500};
+    // How long a request made during the start waits for the program to
+    // open its event queue before the program counts as stuck.
+    static constexpr std::chrono::seconds StartUpGrace{10};
 
     explicit SignalCloseRequests(std::chrono::milliseconds giveUpAfter = DefaultGiveUpAfter);
     ~SignalCloseRequests();
@@ -40,7 +45,9 @@ public:
     void StopDelivering();
 
 private:
+    using Clock = std::chrono::steady_clock;
     void Watch();
+    Clock::time_point GiveUpTime(Clock::time_point requestedAt);
     void Deliver();
     [[noreturn]] void EndProcess(int signal) const;
 
@@ -51,6 +58,8 @@ private:
     std::mutex delivery_;
     bool delivering_ = false;
     bool pending_ = false;
+    std::optional<Clock::time_point> deliveringSince_;
+    std::atomic<bool> wakeOnly_{false};
     std::thread watcher_;
 };
 

@@ -25,7 +25,8 @@ TEST(SignalCloseRequests, AProgramThatDoesNotAnswerIsEndedSoonAfterTheSignal) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            const SignalCloseRequests watcher;
+            SignalCloseRequests watcher;
+            watcher.StartDelivering();  // started: it could hear the request
             (void)!write(ready[1], "r", 1);
             std::this_thread::sleep_for(60s);  // far longer than anyone waits for a window to close
             _exit(0);                          // would mean the wait was sat out
