@@ -82,6 +82,7 @@ struct Tree {
     static constexpr int FirstControlNode = 2;
 
     std::vector<Node> nodes;
+    Point origin;  // the window's top left on the screen when the tree was described
 
     const Node* At(int index) const {
         return index >= 0 && index < static_cast<int>(nodes.size()) && nodes[static_cast<std::size_t>(index)].present

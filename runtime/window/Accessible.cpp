@@ -99,6 +99,7 @@ Tree Window::Impl::Describe() const {
     Tree tree;
     tree.nodes.resize(controls.size() + Tree::FirstControlNode);
     const Point at = runtime.platform().WindowPosition();
+    tree.origin = at;
 
     Node& application = tree.nodes[Tree::ApplicationNode];
     application.role = Role::Application;
