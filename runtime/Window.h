@@ -94,6 +94,9 @@ public:
         std::string_view words;
     };
     void DescribePictures(std::span<const PictureWords> words);
+    // What a control that shows no words (a drawing surface) is called by the
+    // desktop's screen readers; empty: what it shows names it, if anything.
+    void SetAccessibleName(ControlId control, std::string words);
 
     // Geometry in 96-DPI pixels of the client area.
     // Menu titles lie above the client area (negative y); menu items where

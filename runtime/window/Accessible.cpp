@@ -51,6 +51,7 @@ Rect Normalised(Rect r) {
 }  // namespace
 
 std::string Window::Impl::AccessibleName(const ControlState& c) const {
+    if (!c.accessibleName.empty()) return c.accessibleName;
     switch (c.Kind()) {
     case ControlKind::Radio:
         // A numeral picture is named by the number it stands for.

@@ -160,6 +160,10 @@ void Window::Refresh() { impl_->ApplyAllBindings(); }
 
 void Window::DescribePictures(std::span<const PictureWords> words) { impl_->pictureWords = words; }
 
+void Window::SetAccessibleName(ControlId control, std::string words) {
+    if (auto* c = impl_->Find(control)) c->accessibleName = std::move(words);
+}
+
 void Window::RegisterAlertKey(int keyCode) { impl_->alertKeys.insert(keyCode); }
 
 ControlId Window::Choice(ControlId group) const {

@@ -63,6 +63,7 @@ struct ControlState {
 
     Binding binding;
     std::string shown;  // the text a display shows
+    std::string accessibleName;  // given by the program for screen readers
     int choice = -1;    // option group: index of the chosen radio
 
     ControlKind Kind() const { return def->kind; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shapor/Controls.h"
+#include "shapor/ShapeKind.h"
 #include "shapor/testing/Trainer.h"
 
 namespace shapor {
@@ -69,6 +70,21 @@ TEST_F(ShaporAccessibility, ActionsChooseLikeClicksAndTheChangesAreTold) {
     EXPECT_TRUE(told({Change::Kind::StateChanged, Node(ctl::OPERATOR_RADIO2), State::Checked, true, -1, -1}));
     EXPECT_TRUE(told({Change::Kind::NameChanged, Node(ctl::N1_2), State::Enabled, false, -1, -1}));
     EXPECT_TRUE(told({Change::Kind::NameChanged, Node(ctl::OPERATORSYMBOL), State::Enabled, false, -1, -1}));
+}
+
+TEST_F(ShaporAccessibility, TheSceneIsNamedByItsKindOfObjects) {
+    const auto wordsOf = [](std::string_view kind) {
+        for (const KindInfo& info : Kinds)
+            if (info.name == kind) return std::string(info.words);
+        return std::string("no such kind");
+    };
+    // Several scenes, so that more than one kind is drawn.
+    for (int number : {3, 5, 2, 7, 4}) {
+        Act(ctl::N1_RADIO.ForNumber(number));
+        EXPECT_EQ(Of(ctl::DRAW1).name, wordsOf(trainer.main.v.LocShape.Trimmed()));
+    }
+    Act(ctl::N1_RADIO.ForNumber(0));
+    EXPECT_EQ(Of(ctl::DRAW1).name, "");  // a white surface
 }
 
 TEST_F(ShaporAccessibility, TabWalksTheFocusThroughBothGridsAndTheOperators) {
