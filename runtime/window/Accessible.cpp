@@ -140,8 +140,9 @@ void Window::Impl::PublishAccessible() {
 }
 
 void Window::Impl::WithdrawAccessible() {
-    if (a11y::Bridge* bridge = runtime.platform().Accessibility(); bridge && !published.nodes.empty())
-        bridge->Withdraw();
+    // A window that never published does not make the platform look for a bus.
+    if (published.nodes.empty()) return;
+    if (a11y::Bridge* bridge = runtime.platform().Accessibility()) bridge->Withdraw();
     published = {};
 }
 

@@ -1,6 +1,7 @@
 // The SDL desktop's accessibility: the window's tree on the AT-SPI2 bus,
 // when the desktop has one.
 #include "runtime/backends/sdl/SdlPlatform.h"
+#include "runtime/backends/sdl/atspi/AtspiBridge.h"
 
 namespace runtime::sdl {
 

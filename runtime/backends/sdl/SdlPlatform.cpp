@@ -13,6 +13,7 @@
 #include "runtime/backends/sdl/DisplayDrivers.h"
 #include "language/Catalog.h"
 #include "runtime/backends/sdl/SdlInput.h"
+#include "runtime/backends/sdl/atspi/AtspiBridge.h"
 
 namespace runtime::sdl {
 

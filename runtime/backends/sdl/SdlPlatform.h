@@ -12,9 +12,12 @@
 #include "runtime/backends/sdl/FramePresenter.h"
 #include "runtime/backends/sdl/SdlHandles.h"
 #include "runtime/backends/sdl/SignalCloseRequests.h"
-#include "runtime/backends/sdl/atspi/AtspiBridge.h"
 
 namespace runtime::sdl {
+
+namespace atspi {
+class AtspiBridge;
+}
 
 // The scale asked for in KORVANDA_SCALE, when it holds a usable number.
 std::optional<double> ParseScale(const char* text);
