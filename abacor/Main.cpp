@@ -2,6 +2,7 @@
 
 #include "abacor/Controls.h"
 #include "abacor/MenuWindow.h"
+#include "abacor/PictureWords.h"
 #include "runtime/Runtime.h"
 
 namespace abacor {
@@ -22,6 +23,7 @@ MainWindow::MainWindow(frame::Program& program, const language::Choice& language
       trainer(variables, window, program.GetRuntime(), language.VoiceFolder()),
       manager(program, window, trainer) {
     BindVariables(window, variables);
+    window.DescribePictures(picture::Words);
 }
 
 void Main(frame::Program& program, const language::Choice& language) {

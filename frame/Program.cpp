@@ -4,6 +4,11 @@
 
 namespace frame {
 
+Program::Program(ProgramInfo info, runtime::Runtime& runtime, SettingsManager& settings)
+    : info_(std::move(info)), runtime_(runtime), settings_(settings) {
+    runtime_.programName = info_.name;
+}
+
 int RunProgram(const ProgramInfo& info, runtime::Runtime& runtime, FullWindowDragging& dragging,
                const MainProcedure& main) {
     // A fresh error manager: no procedure is running yet.

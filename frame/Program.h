@@ -38,8 +38,8 @@ struct ProgramInfo {
 //   }
 class Program {
 public:
-    Program(ProgramInfo info, runtime::Runtime& runtime, SettingsManager& settings)
-        : info_(std::move(info)), runtime_(runtime), settings_(settings) {}
+    // Names the runtime's application after the program.
+    Program(ProgramInfo info, runtime::Runtime& runtime, SettingsManager& settings);
 
     const ProgramInfo& Info() const { return info_; }
     runtime::Runtime& GetRuntime() const { return runtime_; }

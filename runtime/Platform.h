@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/Image.h"
+#include "runtime/a11y/Bridge.h"
 #include "runtime/Types.h"
 
 namespace runtime {
@@ -17,7 +18,9 @@ namespace runtime {
 struct InputEvent {
     // Resized: the room the platform gives the window changed (a browser's
     // viewport), so the window may be shown at another scale.
-    enum class Type { MouseDown, MouseUp, MouseMove, KeyDown, CloseRequested, Exposed, Minimized, Restored, Resized };
+    // Activate: the desktop's accessibility tools performed a control's
+    // action, which the window takes as a click on it.
+    enum class Type { MouseDown, MouseUp, MouseMove, KeyDown, CloseRequested, Exposed, Minimized, Restored, Resized, Activate };
     Type type = Type::Exposed;
     Point position;     // mouse events
     int keyCode = 0;    // KeyDown: the codes of runtime/Event.h
@@ -25,6 +28,7 @@ struct InputEvent {
     bool ctrl = false;
     bool alt = false;
     bool super = false;
+    int control = -1;    // Activate: index of the control in the window's table
 };
 
 struct ScreenInfo {
@@ -114,6 +118,10 @@ public:
     virtual std::uint32_t ScreenPixel(Point) const { return InvalidColour; }
 
     virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
+
+    // Where the window's accessibility tree goes; nullptr where no tool
+    // listens (nothing is then described at all).
+    virtual a11y::Bridge* Accessibility() { return nullptr; }
 };
 
 }  // namespace runtime

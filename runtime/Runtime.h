@@ -49,6 +49,9 @@ public:
     // The global request and response values of the window procedures.
     int globalRequest = 0;
     int globalResponse = 0;
+    // The program's name ("abacor"), by which the desktop's accessibility
+    // tools know the application.
+    std::string programName;
 
 private:
     // First, so it outlives the services that write to it (the sound's worker).

@@ -86,6 +86,18 @@ public:
     void SetFill(ControlId control, Colour colour);
     Colour Fill(ControlId control) const;
 
+    // Words for what a picture shows, by file name ("beadred.bmp", "red
+    // bead"): how the desktop's screen readers name an image showing it. The
+    // words are English and translated when read; the table outlives the window.
+    struct PictureWords {
+        std::string_view file;
+        std::string_view words;
+    };
+    void DescribePictures(std::span<const PictureWords> words);
+    // What a control that shows no words (a drawing surface) is called by the
+    // desktop's screen readers; empty: what it shows names it, if anything.
+    void SetAccessibleName(ControlId control, std::string words);
+
     // Geometry in 96-DPI pixels of the client area.
     // Menu titles lie above the client area (negative y); menu items where
     // their drop-down shows them.

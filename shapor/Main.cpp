@@ -1,5 +1,6 @@
 #include "shapor/Main.h"
 
+#include "language/Catalog.h"
 #include "runtime/Runtime.h"
 #include "shapor/Controls.h"
 #include "shapor/MenuWindow.h"
@@ -36,7 +37,7 @@ int ThisWindow::TakeFieldEvent() {
     // Option groups report a new choice as accepted; nothing else moves the problem.
     if (event.kind == runtime::EventKind::Accepted) {
         if (event.control == ctl::N1) {
-            main_.scene.DrawShapes1();
+            main_.DrawScene();
             main_.Addit();
         } else if (event.control == ctl::OPERATOR || event.control == ctl::N2) {
             main_.Addit();
@@ -59,6 +60,14 @@ MainProcedure::MainProcedure(frame::Program& program)
     window.Bind(ctl::N2, v.N2);
     window.Bind(ctl::SUMIT, v.SUMIT);
     window.Bind(ctl::N2_2, v.N2);
+}
+
+void MainProcedure::DrawScene() {
+    scene.DrawShapes1();
+    std::string words;
+    for (const KindInfo& kind : Kinds)
+        if (v.N1 > 0 && v.LocShape == kind.name) words = language::Tr(kind.words);
+    window.SetAccessibleName(ctl::DRAW1, std::move(words));
 }
 
 void MainProcedure::Addit() {

@@ -38,6 +38,8 @@ public:
 
     // Recomputes the result and the operator symbol and shows them.
     void Addit();
+    // Draws a new scene of N1 objects, named for screen readers by their kind.
+    void DrawScene();
 
     Variables v;
     frame::TranslatedWindow definition;  // MenuWindow with its texts in the catalog's language

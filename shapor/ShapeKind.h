@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "language/Catalog.h"
 #include "runtime/Types.h"
 
 namespace shapor {
@@ -31,6 +32,8 @@ struct KindInfo {
     // height). Pictures have their own size.
     runtime::Size nominal;
     std::span<const std::string_view> pictures;  // empty for the drawn kinds
+    // What a screen reader calls a scene of them (English; translated when read).
+    std::string_view words;
 };
 
 namespace detail {
@@ -46,15 +49,15 @@ constexpr std::array<std::string_view, 3> Coins{"penny.bmp", "nickel.bmp", "quar
 constexpr runtime::Size LargestPicture{32, 32};
 
 constexpr std::array<KindInfo, 9> Kinds{{
-    {ShapeKind::Circle, "circle", {40, 40}, {}},
-    {ShapeKind::Square, "square", {40, 40}, {}},
-    {ShapeKind::Ellipse, "ellipse", {20, 40}, {}},
-    {ShapeKind::Triangle, "triangle", {50, 25}, {}},
-    {ShapeKind::Star, "star", LargestPicture, detail::Stars},
-    {ShapeKind::Dinosaur, "dinosaur", LargestPicture, detail::Dinosaurs},
-    {ShapeKind::Cube, "cube", LargestPicture, detail::Cubes},
-    {ShapeKind::Pyramid, "pyramid", LargestPicture, detail::Pyramids},
-    {ShapeKind::Coins, "coins", LargestPicture, detail::Coins},
+    {ShapeKind::Circle, "circle", {40, 40}, {}, language::N_("balls")},
+    {ShapeKind::Square, "square", {40, 40}, {}, language::N_("squares")},
+    {ShapeKind::Ellipse, "ellipse", {20, 40}, {}, language::N_("ellipses")},
+    {ShapeKind::Triangle, "triangle", {50, 25}, {}, language::N_("triangles")},
+    {ShapeKind::Star, "star", LargestPicture, detail::Stars, language::N_("stars")},
+    {ShapeKind::Dinosaur, "dinosaur", LargestPicture, detail::Dinosaurs, language::N_("dinosaurs")},
+    {ShapeKind::Cube, "cube", LargestPicture, detail::Cubes, language::N_("cubes")},
+    {ShapeKind::Pyramid, "pyramid", LargestPicture, detail::Pyramids, language::N_("pyramids")},
+    {ShapeKind::Coins, "coins", LargestPicture, detail::Coins, language::N_("coins")},
 }};
 
 constexpr const KindInfo& Info(ShapeKind kind) {

@@ -12,10 +12,14 @@ bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 }  // namespace
 
 std::string WithMinusSigns(Font& font, std::string_view text) {
+    if (text.find('-') == std::string_view::npos || !font.Has(MinusSign)) return std::string(text);
+    return WithMinusSigns(text);
+}
+
+std::string WithMinusSigns(std::string_view text) {
     std::string drawn(text);
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos || text.find('-') == std::string_view::npos || !font.Has(MinusSign))
-        return drawn;
+    if (first == std::string_view::npos || text.find('-') == std::string_view::npos) return drawn;
     const std::size_t last = text.find_last_not_of(' ');
     drawn.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -25,6 +25,7 @@ void Window::Impl::Handle(const InputEvent& input) {
     case InputEvent::Type::Restored: MarkAll(); break;
     case InputEvent::Type::Minimized: break;
     case InputEvent::Type::Resized: Rescale(); break;
+    case InputEvent::Type::Activate: ActivateFromDesktop(input.control); break;
     }
 }
 
@@ -202,6 +203,23 @@ void Window::Impl::Activate(int index) {
         break;
     default: break;
     }
+}
+
+// As a click on the control: the focus moves to it, then it acts. Only a
+// shown button, radio or menu item acts; anything else (a stale or hostile
+// request) is ignored.
+void Window::Impl::ActivateFromDesktop(int index) {
+    if (index < 0 || index >= static_cast<int>(controls.size()) || !IsShown(index)) return;
+    const ControlKind kind = controls[static_cast<std::size_t>(index)].Kind();
+    if (kind == ControlKind::MenuItem) {
+        CloseMenu();
+        Activate(index);
+        return;
+    }
+    if (!Interactive(kind)) return;
+    CloseMenu();
+    SetFocus(index);
+    Activate(index);
 }
 
 void Window::Impl::SetFocus(int index) {

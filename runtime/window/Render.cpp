@@ -154,6 +154,7 @@ void Window::Impl::PresentIfOpen() {
     if (!open || unpresented.empty()) return;
     runtime.platform().PresentChanged(frame, unpresented);
     unpresented.clear();
+    PublishAccessible();
 }
 
 Size Window::Impl::PictureSizeAtScale(const Image& picture) const {

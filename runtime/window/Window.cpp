@@ -71,6 +71,7 @@ bool Window::Open() {
     w.RenderDirty();
     w.unpresented.clear();
     w.runtime.platform().Present(w.frame);
+    w.PublishAccessible();
     if (w.wantMaximized) w.runtime.platform().SetMaximized(true);
     if (w.wantMinimized) w.runtime.platform().SetMinimized(true);
     w.Post({EventKind::OpenWindow, ControlId::None, 0});
@@ -80,6 +81,7 @@ bool Window::Open() {
 void Window::Close() {
     if (!impl_->open) return;
     impl_->open = false;
+    impl_->WithdrawAccessible();
     impl_->runtime.platform().CloseWindow();
 }
 
@@ -155,6 +157,12 @@ void Window::MergeHeldPresses(ControlId button) {
 }
 
 void Window::Refresh() { impl_->ApplyAllBindings(); }
+
+void Window::DescribePictures(std::span<const PictureWords> words) { impl_->pictureWords = words; }
+
+void Window::SetAccessibleName(ControlId control, std::string words) {
+    if (auto* c = impl_->Find(control)) c->accessibleName = std::move(words);
+}
 
 void Window::RegisterAlertKey(int keyCode) { impl_->alertKeys.insert(keyCode); }
 

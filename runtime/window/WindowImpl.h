@@ -16,6 +16,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/Window.h"
+#include "runtime/a11y/Tree.h"
 #include "runtime/render/Fonts.h"
 #include "runtime/render/Raster.h"
 #include "runtime/render/WrappedText.h"
@@ -63,6 +64,7 @@ struct ControlState {
 
     Binding binding;
     std::string shown;  // the text a display shows
+    std::string accessibleName;  // given by the program for screen readers
     int choice = -1;    // option group: index of the chosen radio
 
     ControlKind Kind() const { return def->kind; }
@@ -168,6 +170,18 @@ struct Window::Impl {
     int MenuWithMnemonic(int keyCode) const;
     int ItemWithMnemonic(int keyCode) const;
     void OpenMenuByKey(int menu);
+
+    // Accessibility (Accessible.cpp): the tree the platform's bridge was
+    // given last, to tell it what changed.
+    std::span<const Window::PictureWords> pictureWords;
+    a11y::Tree published;
+    a11y::Tree Describe() const;
+    a11y::Node DescribeControl(int index, Point windowAt) const;
+    std::string AccessibleName(const window::ControlState& c) const;
+    void PublishAccessible();
+    void WithdrawAccessible();
+    // An action performed through the desktop's accessibility tools.
+    void ActivateFromDesktop(int index);
 
     // Rendering (Render.cpp, Look.cpp).
     Image frame;

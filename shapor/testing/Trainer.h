@@ -40,6 +40,12 @@ public:
     }
     std::vector<std::uint8_t> Surface() const { return main.window.PictureBytes(ctl::DRAW1); }
     runtime::Random& Random() { return headless_.runtime->random(); }
+    // What the desktop's accessibility tools see, and their actions.
+    runtime::AccessibleDesktop& Tools() { return headless_.platform->accessible; }
+    void PressKey(int keyCode) {
+        runtime::PressKey(main.window, keyCode);
+        main.thisWindow.Pump();
+    }
 
 private:
     static runtime::Headless Desktop(std::uint64_t seed, double scale) {

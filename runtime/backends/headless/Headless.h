@@ -10,6 +10,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/Window.h"
+#include "runtime/backends/headless/AccessibleDesktop.h"
 
 namespace runtime {
 
@@ -51,6 +52,10 @@ public:
     void SetMinimized(bool minimized) override;
     void SetMaximized(bool maximized) override;
     void ShowMessage(std::string_view caption, std::string_view text) override;
+    a11y::Bridge* Accessibility() override { return &accessible; }
+
+    // What the desktop's accessibility tools see of the window.
+    AccessibleDesktop accessible{*this};
 
 private:
     double scale_;

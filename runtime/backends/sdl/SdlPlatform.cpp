@@ -13,6 +13,7 @@
 #include "runtime/backends/sdl/DisplayDrivers.h"
 #include "language/Catalog.h"
 #include "runtime/backends/sdl/SdlInput.h"
+#include "runtime/backends/sdl/atspi/AtspiBridge.h"
 
 namespace runtime::sdl {
 
@@ -82,8 +83,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
 }
 
 SdlPlatform::SdlPlatform() {
-    wakeEvent_ = SDL_RegisterEvents(1);
+    wakeEvent_ = SDL_RegisterEvents(2);
     if (wakeEvent_ == static_cast<Uint32>(-1)) wakeEvent_ = SDL_USEREVENT;
+    busEvent_ = wakeEvent_ + 1;
     if (video_.Ready()) closeOnSignal_.StartDelivering();
 }
 
@@ -230,6 +232,9 @@ void SdlPlatform::PresentChanged(const Image& frame, std::span<const Rect> chang
 
 std::optional<InputEvent> SdlPlatform::Handle(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT) FinishPlacing();
+    if (event.type == SDL_WINDOWEVENT && atspi_ &&
+        (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+        atspi_->WindowActivated(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     InputEvent exposed;
     exposed.type = InputEvent::Type::Exposed;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -257,6 +262,11 @@ std::optional<InputEvent> SdlPlatform::WaitInput(std::optional<std::chrono::stea
         return resized;
     }
     for (;;) {
+        if (!actions_.empty()) {
+            const InputEvent action = actions_.front();
+            actions_.pop_front();
+            return action;
+        }
         SDL_Event event;
         int got = 0;
         if (!deadline) {
@@ -273,11 +283,16 @@ std::optional<InputEvent> SdlPlatform::WaitInput(std::optional<std::chrono::stea
             --wakesQueued_;
             return std::nullopt;
         }
+        if (event.type == busEvent_) {
+            if (atspi_) atspi_->Service();
+            continue;
+        }
         if (auto input = Handle(event)) return input;
     }
 }
 
 bool SdlPlatform::InputWaiting() {
+    if (!actions_.empty()) return true;
     SDL_PumpEvents();
     if (wakesQueued_ > 0) return false;
     // One event asked for, not counted: SDL counts by walking its whole

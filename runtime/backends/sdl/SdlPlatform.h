@@ -15,6 +15,10 @@
 
 namespace runtime::sdl {
 
+namespace atspi {
+class AtspiBridge;
+}
+
 // The scale asked for in KORVANDA_SCALE, when it holds a usable number.
 std::optional<double> ParseScale(const char* text);
 
@@ -53,6 +57,9 @@ public:
     void SetMaximized(bool maximized) override;
 
     void ShowMessage(std::string_view caption, std::string_view text) override;
+    // The accessibility bus, looked for when the window first asks (after
+    // its first frame is shown); nullptr where there is none.
+    a11y::Bridge* Accessibility() override;
 
     SDL_Window* NativeWindow() const { return window_.get(); }
 
@@ -70,6 +77,9 @@ private:
     SdlSubsystem video_{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
     Uint32 wakeEvent_ = 0;
     std::atomic<int> wakesQueued_{0};  // Wake may be called from any thread
+    Uint32 busEvent_ = 0;  // the accessibility bus has something for the main thread
+    std::deque<InputEvent> actions_;  // actions the accessibility tools performed, as input
+    bool lookedForBus_ = false;
 
     SdlPtr<SDL_Window> window_;
     std::unique_ptr<FramePresenter> presenter_;
@@ -84,6 +94,8 @@ private:
     // The placement when the window closed, for the frame to save.
     Point lastPosition_{};
     Uint32 lastFlags_ = 0;
+    // Last: its watcher thread, which pushes SDL events, ends first.
+    std::unique_ptr<atspi::AtspiBridge> atspi_;
 };
 
 }  // namespace runtime::sdl
