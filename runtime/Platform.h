@@ -119,6 +119,10 @@ public:
 
     virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
 
+    // Whether the desktop's own settings ask for a high-contrast look. Asked
+    // once, before a window opens.
+    virtual bool DesktopAsksHighContrast() { return false; }
+
     // Where the window's accessibility tree goes; nullptr where no tool
     // listens (nothing is then described at all).
     virtual a11y::Bridge* Accessibility() { return nullptr; }

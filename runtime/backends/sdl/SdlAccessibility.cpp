@@ -1,7 +1,8 @@
 // The SDL desktop's accessibility: the window's tree on the AT-SPI2 bus,
-// when the desktop has one.
+// when the desktop has one, and the desktop's wish for high contrast.
 #include "runtime/backends/sdl/SdlPlatform.h"
 #include "runtime/backends/sdl/atspi/AtspiBridge.h"
+#include "runtime/backends/sdl/dbus/ContrastSetting.h"
 
 namespace runtime::sdl {
 
@@ -28,5 +29,7 @@ a11y::Bridge* SdlPlatform::Accessibility() {
     }
     return atspi_.get();
 }
+
+bool SdlPlatform::DesktopAsksHighContrast() { return dbus::DesktopAsksHighContrast(); }
 
 }  // namespace runtime::sdl

@@ -57,6 +57,8 @@ public:
     void SetMaximized(bool maximized) override;
 
     void ShowMessage(std::string_view caption, std::string_view text) override;
+    // As the desktop's settings portal tells it, on the session bus.
+    bool DesktopAsksHighContrast() override;
     // The accessibility bus, looked for when the window first asks (after
     // its first frame is shown); nullptr where there is none.
     a11y::Bridge* Accessibility() override;
