@@ -28,7 +28,8 @@ CommandLineAnswer AnswerCommandLine(const ProgramInfo& info, std::span<char* con
         out << "Usage: " << info.name << ' ' << Options << '\n'
             << info.summary << '\n'
             << "--high-contrast draws the window in black and white, as does a\n"
-            << "GTK_THEME ending in :HighContrast. It reads no other options.\n"
+            << "GTK_THEME ending in :HighContrast or the desktop's high-contrast\n"
+            << "setting. It reads no other options.\n"
             << "The window remembers its place in ~/.config/korvanda/" << info.settingsFile << ".\n";
         return {0};
     }

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { newContext, newPage, openProgram, press, settled } from './lib/browser.mjs';
 import { beadArea, countPictures } from './lib/counting.mjs';
-import { countDifferences, readFrame } from './lib/frame.mjs';
+import { countDifferences, readFrame, rgbAt } from './lib/frame.mjs';
 import { abacor } from './lib/layout.mjs';
 import { serverAndBrowser } from './lib/session.mjs';
 
@@ -64,6 +64,24 @@ describe('abacor', () => {
       before = after;
     }
     assert.ok(changed > 1000, `${changed} pixels changed`);
+  });
+
+  // The system's high-contrast setting reaches the page as a media feature.
+  test('a browser that asks for more contrast gets the high-contrast look', async () => {
+    const greyGround = async (options) => {
+      await open(options);
+      const frame = await readFrame(page);
+      let grey = 0;
+      for (let y = 0; y < frame.height; ++y) for (let x = 0; x < frame.width; ++x) grey += rgbAt(frame, x, y) === 0xF0F0F0;
+      return grey;
+    };
+    const normal = await greyGround();
+    assert.ok(normal > 10000, `${normal} grey ground pixels in the normal look`);
+    for (const wish of [{ contrast: 'more' }, { forcedColors: 'active' }]) {
+      const grey = await greyGround(wish);
+      assert.ok(grey < normal / 20, `${JSON.stringify(wish)}: ${grey} grey ground pixels of ${normal}`);
+      assert.deepEqual(page.errors, []);
+    }
   });
 
   test('arrows choose a numeral, Tab moves on and Enter presses the button', async () => {

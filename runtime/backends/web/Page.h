@@ -27,6 +27,8 @@ void korvanda_page_wait(int milliseconds);
 // Ends a korvanda_page_wait at once.
 void korvanda_page_wake();
 void korvanda_page_message(const char* caption, const char* text);
+// 1 when the browser asks for more contrast.
+int korvanda_page_high_contrast();
 
 // Sound, through the page's audio. A name is a file of the data folder.
 int korvanda_sound_known(const char* name);

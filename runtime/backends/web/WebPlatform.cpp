@@ -132,6 +132,8 @@ void WebPlatform::Wake() {
     korvanda_page_wake();
 }
 
+bool WebPlatform::DesktopAsksHighContrast() { return korvanda_page_high_contrast() != 0; }
+
 void WebPlatform::ShowMessage(std::string_view caption, std::string_view text) {
     korvanda_page_message(std::string(caption).c_str(), std::string(text).c_str());
 }

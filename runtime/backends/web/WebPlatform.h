@@ -37,6 +37,7 @@ public:
     void SetMaximized(bool) override {}
 
     void ShowMessage(std::string_view caption, std::string_view text) override;
+    bool DesktopAsksHighContrast() override;
 
 private:
     struct Room {

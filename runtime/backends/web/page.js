@@ -277,6 +277,13 @@ var LibraryKorvandaPage = {
     if (Page.resume) setTimeout(Page.wake, 0);
   },
 
+  // The browser's wish for more contrast (the system's high-contrast
+  // setting, or forced colours as Windows sets them).
+  korvanda_page_high_contrast: function () {
+    var asks = function (query) { return !!(window.matchMedia && window.matchMedia(query).matches); };
+    return asks('(prefers-contrast: more)') || asks('(forced-colors: active)') ? 1 : 0;
+  },
+
   korvanda_page_message: function (caption, text) {
     var message = UTF8ToString(caption) + ': ' + UTF8ToString(text);
     console.error(message);
