@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/ControlTable.h"
@@ -140,6 +143,47 @@ TEST(Layout, SeparatorsOnlyWhereTheyPartTwoItems) {
             gaps.push_back(below.y - above.y - above.height);
         }
         EXPECT_EQ(gaps, c.gaps);
+    }
+}
+
+std::vector<std::string> WordsOf(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// A prompt whose wrapped lines are more than its box holds at its size is
+// drawn at the largest size of its face at which all of them fit: the last
+// line is not lost below the box. A box with room keeps the size.
+TEST(Layout, WrappedPromptIsDrawnSmallerUntilEveryLineFits) {
+    constexpr std::string_view text =
+        "Elige los numeros de arriba con el raton, o pulsa la tecla de espacio para numeros al azar";
+    struct Case {
+        const char* what;
+        int height;  // dialog units
+        bool smaller;
+    };
+    const Case cases[] = {{"a box with room", 120, false}, {"a box of about four lines", 36, true}};
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        int roomy = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale));
+            const std::array<ControlDefinition, 1> controls{table::Text(
+                1, "PROMPT", ControlKind::Prompt, 4, 4, 60, c.height, text, table::Font("Arial", 10, true))};
+            const WindowDefinition definition{"Prompt", "", 70, 130, {}, true, true, false, false, controls};
+            Headless h = CreateHeadlessRuntime({scale, {}, 1});
+            Window window(definition, *h.runtime);
+            ASSERT_TRUE(window.Open());
+            const Window::TextLines laid = window.WrappedLines(ControlId{1});
+            std::vector<std::string> shown;
+            for (const std::string& line : laid.lines)
+                for (std::string& w : WordsOf(line)) shown.push_back(std::move(w));
+            EXPECT_EQ(shown, WordsOf(text)) << "every word, in order";
+            EXPECT_LT(static_cast<int>(laid.lines.size()) * laid.lineHeight, window.FrameRect(ControlId{1}).height);
+            if (!c.smaller) roomy = laid.lineHeight;
+            else EXPECT_LT(laid.lineHeight, roomy) << "drawn smaller than in a box with room";
+        }
     }
 }
 
