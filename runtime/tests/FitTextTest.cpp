@@ -125,7 +125,7 @@ TEST_P(FitText, TextOfNaturalSizeShowsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FitText, ::testing::Values(1.0, 2.0), [](const auto& info) {
-    return "x" + std::to_string(static_cast<int>(info.param));
+    return ScaleName(static_cast<int>(info.param));
 });
 
 }  // namespace

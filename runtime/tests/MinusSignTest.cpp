@@ -97,7 +97,7 @@ TEST_P(MinusSign, BarIsAsLongAndThickAsThePlus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MinusSign, ::testing::Values(1.0, 2.0), [](const auto& info) {
-    return "x" + std::to_string(static_cast<int>(info.param));
+    return ScaleName(static_cast<int>(info.param));
 });
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_P(Render, ScreenshotIsAPngOfTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Render, ::testing::Values(1.0, 2.0, 1.5),
-                         [](const auto& info) { return "x" + std::to_string(static_cast<int>(info.param * 100)); });
+                         [](const auto& info) { return ScaleName(static_cast<int>(info.param * 100)); });
 
 }  // namespace
 }  // namespace runtime::testing

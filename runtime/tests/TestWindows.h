@@ -54,4 +54,13 @@ struct Fixture {
     std::unique_ptr<Window> window;
 };
 
+// A parameterised test's name for a scale: "x2" for 2, "x150" in hundredths.
+// Built by appending: GCC 12 warns falsely of overlapping copies in
+// "x" + std::to_string(...) at -O3.
+inline std::string ScaleName(int scale) {
+    std::string name(1, 'x');
+    name += std::to_string(scale);
+    return name;
+}
+
 }  // namespace runtime::testing
