@@ -16,6 +16,8 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent
+# The licence of the font the pages carry, as Debian ships it beside the font.
+FONT_LICENCE = Path("/usr/share/doc/fonts-liberation2/copyright")
 PROGRAMS = {
     "abacor": ("Abacor", "The bead trainer: children of 3 to 7 add and subtract 0 to 10 "
                          "with beads, pictures and spoken numbers."),
@@ -66,6 +68,26 @@ def manifest(program):
     }, indent=2) + "\n"
 
 
+def licences(out):
+    """The licences of what the pages hand out, in a folder beside them: the
+    programs', every picture's and voice's, and the font's."""
+    folder = out / "licences"
+    folder.mkdir()
+    shutil.copy(ROOT / "LICENSE", folder / "LICENSE")
+    shutil.copy(ROOT / "packaging/copyright", folder / "copyright")
+    shutil.copy(FONT_LICENCE, folder / "LiberationSans.txt")
+
+
+def font_notice():
+    """The font's copyright and licence, for the head of a page that carries
+    the font inside it ("--" cannot stand in an HTML comment)."""
+    text = FONT_LICENCE.read_text()
+    while "--" in text:
+        text = text.replace("--", "- -")
+    return ("<!--\nThis page carries Liberation Sans (regular and bold, cut down to the\n"
+            "characters it shows) under the SIL Open Font License 1.1:\n\n" + text + "-->")
+
+
 def main():
     build, out = Path(sys.argv[1]), Path(sys.argv[2])
     if out.exists():
@@ -91,6 +113,7 @@ def main():
             shutil.copy(folder / f"{size}.png", out / f"icons/{program}-{size}.png")
         shutil.copy(folder / svg, out / f"icons/{program}.svg")
     shutil.copy(HERE / "index.html", out / "index.html")
+    licences(out)
 
     keep_voices = """if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   // The voices fetched before the worker took over are stored as well.
@@ -123,12 +146,13 @@ def main():
         data = base64.b64encode((build / program / (program + ".data")).read_bytes()).decode()
         inside = INSIDE.replace("@WASM@", wasm).replace("@DATA@", data)
         (out / "single" / (program + ".html")).write_text(
-            page(program, "", inside, "<script>\n" + code + "\n</script>", []))
+            page(program, font_notice(), inside, "<script>\n" + code + "\n</script>", []))
 
-    # The worker stores all but the voices when it is installed; its name
-    # changes with the files, so a new version replaces the old one.
+    # The worker stores all but the voices and the licences when it is
+    # installed; its name changes with the files, so a new version replaces
+    # the old one.
     files = sorted(str(p.relative_to(out)) for p in out.rglob("*")
-                   if p.is_file() and not str(p.relative_to(out)).startswith(("data/", "single/")))
+                   if p.is_file() and not str(p.relative_to(out)).startswith(("data/", "single/", "licences/")))
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + (out / name).read_bytes())

@@ -45,7 +45,7 @@ describe('offline', () => {
     await programStarted(page);
     assert.ok(!isBlank(await readFrame(page)));
     await page.goto(server.url);
-    assert.equal(await page.locator('a').count(), 2);
+    assert.equal(await page.locator('li a').count(), 2);
     assert.deepEqual(page.errors, []);
     await context.close();
   });

@@ -14,10 +14,27 @@ describe('pages', () => {
     const page = await newPage(context);
     await page.goto(shared.server.url);
     await page.waitForLoadState('load');
-    const links = await page.$$eval('a', (all) => all.map((a) => [a.getAttribute('href'), a.querySelector('img').naturalWidth]));
+    const links = await page.$$eval('li a', (all) => all.map((a) => [a.getAttribute('href'), a.querySelector('img').naturalWidth]));
     assert.deepEqual(links.map(([href]) => href).sort(), ['abacor.html', 'shapor.html']);
     for (const [href, width] of links) assert.ok(width > 0, `${href}: icon not loaded`);
     assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('the start page links the licences of the programs, their files and the font they carry', async () => {
+    const context = await newContext(shared.browser);
+    const page = await newPage(context);
+    await page.goto(shared.server.url);
+    const links = await page.$$eval('footer a', (all) => all.map((a) => a.href));
+    const texts = {};
+    for (const link of links) {
+      const response = await page.request.get(link);
+      assert.ok(response.ok(), `${link}: ${response.status()}`);
+      texts[new URL(link).pathname] = await response.text();
+    }
+    assert.match(texts['/licences/LICENSE'], /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
+    assert.match(texts['/licences/copyright'], /^Files: /m);
+    assert.match(texts['/licences/LiberationSans.txt'], /SIL OPEN FONT LICENSE Version 1\.1/);
     await context.close();
   });
 

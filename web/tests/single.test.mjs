@@ -1,5 +1,6 @@
 // The self-contained pages work opened from the disk, with no server.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, newContext, newPage, openProgram, press, settled } from './lib/browser.mjs';
@@ -32,6 +33,15 @@ describe('single-file pages', () => {
     assert.deepEqual(requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:') && !url.startsWith('blob:')), []);
     assert.deepEqual(page.errors, []);
     await context.close();
+  });
+
+  test('each page carries the copyright and licence of the font inside it', () => {
+    for (const program of ['abacor', 'shapor']) {
+      const text = readFileSync(`${distFolder}/single/${program}.html`, 'utf8');
+      const notice = /<!--([^]*?)-->/.exec(text)?.[1] ?? '';
+      assert.match(notice, /Copyright \(c\) 2012 Red Hat, Inc\./, program);
+      assert.match(notice, /SIL OPEN FONT LICENSE Version 1\.1/, program);
+    }
   });
 
   test('shapor from file:// draws its window', async () => {
