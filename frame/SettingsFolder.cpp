@@ -9,6 +9,9 @@
 #include <cstring>
 #include <vector>
 
+#include "language/Catalog.h"
+#include "language/Fill.h"
+
 namespace frame {
 namespace {
 
@@ -42,15 +45,15 @@ bool MakeFolders(const fs::path& folder, std::string& error) {
         struct stat info {};
         if (::stat(partial.c_str(), &info) == 0) {
             if (S_ISDIR(info.st_mode)) continue;
-            error = partial.string() + " is not a folder";
+            error = language::Fill(language::Tr("%s is not a folder"), partial.string());
             return false;
         }
         if (errno != ENOENT) {
-            error = "cannot reach " + partial.string() + ": " + std::strerror(errno);
+            error = language::Fill(language::Tr("cannot reach %s: %s"), partial.string(), std::strerror(errno));
             return false;
         }
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = "cannot make " + partial.string() + ": " + std::strerror(errno);
+            error = language::Fill(language::Tr("cannot make %s: %s"), partial.string(), std::strerror(errno));
             return false;
         }
     }
@@ -70,12 +73,13 @@ std::optional<fs::path> EnsureSettingsFolder(std::string& error) {
     auto folder =
         SettingsFolderFor(std::getenv("XDG_CONFIG_HOME"), home.empty() ? nullptr : home.c_str());
     if (!folder) {
-        error = "no home folder for the settings";
+        error = language::Tr("no home folder for the settings");
         return std::nullopt;
     }
     std::string reason;
     if (!MakeFolders(*folder, reason)) {
-        error = "cannot make the settings folder " + folder->string() + ": " + reason;
+        // TRANSLATORS: the folder, then why it cannot be made.
+        error = language::Fill(language::Tr("cannot make the settings folder %s: %s"), folder->string(), reason);
         return std::nullopt;
     }
     return folder;

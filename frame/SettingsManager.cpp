@@ -9,6 +9,8 @@
 #include "frame/SettingsFolder.h"
 #include "frame/WholeFile.h"
 #include "frame/WindowInfo.h"
+#include "language/Catalog.h"
+#include "language/Fill.h"
 #include "runtime/Services.h"
 
 namespace frame {
@@ -156,7 +158,7 @@ std::optional<IniFile> SettingsManager::Load() const {
     // A file saved as UTF-16 (its byte order mark says so) is no text we
     // read; a section added to it in UTF-8 would make it no text at all.
     if (text.bytes.starts_with("\xFF\xFE") || text.bytes.starts_with("\xFE\xFF")) {
-        NotSaved(path_->string() + " is UTF-16 text, not UTF-8, and kept as it is");
+        NotSaved(language::Fill(language::Tr("%s is UTF-16 text, not UTF-8, and kept as it is"), path_->string()));
         return std::nullopt;
     }
     return IniFile::Parse(text.bytes);
@@ -171,7 +173,7 @@ void SettingsManager::Save(const IniFile& file) {
     // place) is read, and kept as it is; replacing it would undo the choice.
     struct stat info {};
     if (::stat(path_->c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0) {
-        NotSaved(path_->string() + " is read-only, and kept as it is");
+        NotSaved(language::Fill(language::Tr("%s is read-only, and kept as it is"), path_->string()));
         return;
     }
     std::string error;
@@ -217,7 +219,8 @@ void SettingsManager::WriteSectors(IniFile& file) const {
 void SettingsManager::NotSaved(const std::string& reason) const {
     // The same trouble comes back at every read and write; once is enough.
     if (debug_ && reported_.insert(reason).second)
-        debug_->Write("settings are not saved: " + reason + "\n");
+        // TRANSLATORS: why, e.g. "/home/ann/.config/korvanda/abacor.INI is read-only, and kept as it is".
+        debug_->Write(language::Fill(language::Tr("settings are not saved: %s"), reason) + "\n");
 }
 
 }  // namespace frame

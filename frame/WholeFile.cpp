@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "language/Catalog.h"
+#include "language/Fill.h"
+
 namespace frame {
 namespace {
 
@@ -47,16 +50,19 @@ private:
     int fd_;
 };
 
-std::string Reason(std::string_view what, const fs::path& path, int error) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(error);
+// `sentence` names the file, then the system's reason.
+std::string Reason(std::string_view sentence, const fs::path& path, int error) {
+    return language::Fill(sentence, path.string(), std::strerror(error));
 }
 
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a regular file";
+// Why what is at a settings file's path is no settings file, as a whole
+// sentence for each kind: the kinds read differently in other languages.
+const char* NotASettingsFile(mode_t mode) {
+    if (S_ISDIR(mode)) return language::Tr("%s is a folder, not a settings file");
+    if (S_ISFIFO(mode)) return language::Tr("%s is a FIFO, not a settings file");
+    if (S_ISSOCK(mode)) return language::Tr("%s is a socket, not a settings file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return language::Tr("%s is a device, not a settings file");
+    return language::Tr("%s is not a regular file, not a settings file");
 }
 
 bool WriteAll(WriteCall write, int fd, std::string_view bytes) {
@@ -138,23 +144,23 @@ FileText ReadWholeFile(const fs::path& path) {
     if (!fd) {
         if (errno == ENOENT) return result;
         result.status = FileText::Status::Unreadable;
-        result.error = Reason("cannot open", path, errno);
+        result.error = Reason(language::Tr("cannot open %s: %s"), path, errno);
         return result;
     }
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) {
         result.status = FileText::Status::Unreadable;
-        result.error = Reason("cannot read", path, errno);
+        result.error = Reason(language::Tr("cannot read %s: %s"), path, errno);
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
         result.status = FileText::Status::Unreadable;
-        result.error = path.string() + " is " + KindOf(info.st_mode) + ", not a settings file";
+        result.error = language::Fill(NotASettingsFile(info.st_mode), path.string());
         return result;
     }
     if (info.st_size > MaxFileSize) {
         result.status = FileText::Status::Unreadable;
-        result.error = path.string() + " is too big for a settings file";
+        result.error = language::Fill(language::Tr("%s is too big for a settings file"), path.string());
         return result;
     }
     std::vector<char> buffer(64 * 1024);
@@ -163,7 +169,7 @@ FileText ReadWholeFile(const fs::path& path) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             result.status = FileText::Status::Unreadable;
-            result.error = Reason("cannot read", path, errno);
+            result.error = Reason(language::Tr("cannot read %s: %s"), path, errno);
             result.bytes.clear();
             return result;
         }
@@ -171,7 +177,7 @@ FileText ReadWholeFile(const fs::path& path) {
         result.bytes.append(buffer.data(), static_cast<std::size_t>(n));
         if (result.bytes.size() > static_cast<std::size_t>(MaxFileSize)) {
             result.status = FileText::Status::Unreadable;
-            result.error = path.string() + " is too big for a settings file";
+            result.error = language::Fill(language::Tr("%s is too big for a settings file"), path.string());
             result.bytes.clear();
             return result;
         }
@@ -206,7 +212,7 @@ bool WriteWholeFileAtomically(const fs::path& path, std::string_view bytes, std:
 
     UniqueFd fd(CreateTemporary(temporary));
     if (!fd) {
-        error = Reason("cannot create a file in", folder, errno);
+        error = Reason(language::Tr("cannot create a file in %s: %s"), folder, errno);
         return false;
     }
     TemporaryFile cleanup(temporary);
@@ -217,19 +223,19 @@ bool WriteWholeFileAtomically(const fs::path& path, std::string_view bytes, std:
 
     // Errors name the settings file: the temporary one is gone with them.
     if (!WriteAll(write, fd.Get(), bytes)) {
-        error = Reason("cannot write", target, errno);
+        error = Reason(language::Tr("cannot write %s: %s"), target, errno);
         return false;
     }
     if (::fsync(fd.Get()) != 0) {
-        error = Reason("cannot write", target, errno);
+        error = Reason(language::Tr("cannot write %s: %s"), target, errno);
         return false;
     }
     if (!fd.Close()) {
-        error = Reason("cannot write", target, errno);
+        error = Reason(language::Tr("cannot write %s: %s"), target, errno);
         return false;
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = Reason("cannot replace", target, errno);
+        error = Reason(language::Tr("cannot replace %s: %s"), target, errno);
         return false;
     }
     cleanup.Keep();

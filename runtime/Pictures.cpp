@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "language/Catalog.h"
+#include "language/Fill.h"
 #include "runtime/PngFile.h"
 #include "runtime/pictures/Decoders.h"
 
@@ -106,9 +108,10 @@ std::shared_ptr<const Image> PictureLibrary::Load(std::string_view name) {
                 entry.picture = std::make_shared<const Image>(std::move(*decoded));
         if (!entry.picture)
             ReportUnshown(name, maxPixels < MaxFilePixels
-                                    ? "damaged, or larger than what is left of the " +
-                                          std::to_string(DecodedBytesBudget >> 20) + " MB all pictures may take"
-                                    : "damaged, or larger than 1024 x 1024 pixels");
+                                    ? language::Fill(language::Tr("damaged, or larger than what is left of the %s MB "
+                                                                  "all pictures may take"),
+                                                     std::to_string(DecodedBytesBudget >> 20))
+                                    : language::Tr("damaged, or larger than 1024 x 1024 pixels"));
     }
     entry.lastUse = ++uses_;
     auto picture = entry.picture;
@@ -171,8 +174,10 @@ void PictureLibrary::ReportUnshown(std::string_view name, std::string_view reaso
     std::string folder = std::filesystem::absolute(folder_.empty() ? "." : folder_, ec).lexically_normal().string();
     if (ec) folder = folder_.string();
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    debug_->Write("[Pictures] cannot show " + std::string(name) + " from " + folder + " (" + std::string(reason) +
-                  "): pictures that cannot be read are left out\n");
+    // TRANSLATORS: the picture's file name, its folder, and why it cannot be shown.
+    const char* sentence = language::Tr("cannot show %s from %s (%s): pictures that cannot be read are left out");
+    // The tag stays English, as a word to search the log for.
+    debug_->Write("[Pictures] " + language::Fill(sentence, name, folder, reason) + "\n");
 }
 
 void PictureLibrary::ForgetFiles() {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "language/Catalog.h"
+
 namespace runtime {
 
 namespace {
@@ -27,7 +29,7 @@ std::optional<RegularFile> RegularFile::Open(const std::string& path, std::strin
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file";
+        error = S_ISDIR(info.st_mode) ? language::Tr("a folder, not a file") : language::Tr("not a regular file");
         ::close(fd);
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,12 +13,15 @@
 #include "abacor/MenuWindow.h"
 #include "abacor/tests/Session.h"
 #include "frame/CommandLine.h"
+#include "frame/SettingsManager.h"
 #include "frame/TranslatedWindow.h"
 #include "frame/testing/TextInk.h"
 #include "frame/testing/WordInk.h"
 #include "language/Catalog.h"
 #include "language/Choice.h"
 #include "runtime/DataFolder.h"
+#include "runtime/Pictures.h"
+#include "runtime/Services.h"
 
 namespace abacor::testing {
 namespace {
@@ -82,18 +86,46 @@ TEST_P(Texts, ShowEveryWordAtEveryScale) {
 INSTANTIATE_TEST_SUITE_P(Language, Texts,
                          ::testing::Values("en", "de", "es", "fr", "it", "nl", "pl"));
 
-// What the programs write on standard error follows the window's language.
+struct Lines final : runtime::DebugOutput {
+    void Write(std::string_view line) override { text += line; }
+    std::string text;
+};
+
+// `text` with each "@" replaced by `folder`.
+std::string In(std::string text, const std::string& folder) {
+    for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + folder.size()))
+        text.replace(at, 1, folder);
+    return text;
+}
+
+// What the programs write on standard error follows the window's language,
+// the reasons within a line too; file names and folders stay as they are.
 TEST(StandardError, LinesAreTranslatedLikeTheWindow) {
     struct Case {
         const char* language;
         const char* usage;
         const char* missing;
+        const char* unshown;   // "@": the data folder
+        const char* notSaved;  // "@": the settings file
     };
     const Case cases[] = {
-        {"en", "usage: abacor [--high-contrast | --version | --help]\n", "no pictures or voices in /a or /b"},
-        {"de", "Aufruf: abacor [--high-contrast | --version | --help]\n", "keine Bilder oder Stimmen in /a oder /b"},
-        {"es", "uso: abacor [--high-contrast | --version | --help]\n", "no hay imágenes ni voces en /a ni en /b"},
+        {"en", "usage: abacor [--high-contrast | --version | --help]\n", "no pictures or voices in /a or /b",
+         "[Pictures] cannot show a.bmp from @ (a folder, not a file): pictures that cannot be read are left out\n",
+         "settings are not saved: @ is read-only, and kept as it is\n"},
+        {"de", "Aufruf: abacor [--high-contrast | --version | --help]\n", "keine Bilder oder Stimmen in /a oder /b",
+         "[Pictures] kann a.bmp aus @ nicht zeigen (ein Ordner, keine Datei): Bilder, die sich nicht lesen lassen, "
+         "werden weggelassen\n",
+         "Einstellungen werden nicht gespeichert: @ ist schreibgeschützt und bleibt unverändert\n"},
+        {"es", "uso: abacor [--high-contrast | --version | --help]\n", "no hay imágenes ni voces en /a ni en /b",
+         "[Pictures] no se puede mostrar a.bmp de @ (una carpeta, no un archivo): las imágenes que no se pueden "
+         "leer se omiten\n",
+         "los ajustes no se guardan: @ es de solo lectura y se deja como está\n"},
     };
+    Workspace workspace;
+    std::filesystem::create_directory("a.bmp");
+    const std::filesystem::path settings = workspace.Folder() / "fixed.INI";
+    std::ofstream(settings) << "[Main]\nXPos=10\n";
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         language::UseCatalog(KORVANDA_LOCALE_DIR, c.language);
@@ -105,6 +137,19 @@ TEST(StandardError, LinesAreTranslatedLikeTheWindow) {
         runtime::DataFolder data;
         data.tried = {"/a", "/b"};
         EXPECT_EQ(runtime::DescribeMissing(data), c.missing);
+
+        Lines pictureLines;
+        runtime::PictureLibrary pictures;
+        pictures.SetDebugOutput(&pictureLines);
+        pictures.SetFolder(workspace.Folder());
+        EXPECT_EQ(pictures.Load("a.bmp"), nullptr);
+        EXPECT_EQ(pictureLines.text, In(c.unshown, workspace.Folder().string()));
+
+        Lines settingsLines;
+        frame::SettingsManager manager(&settingsLines);
+        manager.OpenPath(settings);
+        manager.Close();
+        EXPECT_EQ(settingsLines.text, In(c.notSaved, settings.string()));
     }
     language::UseCatalog(KORVANDA_LOCALE_DIR, "en");
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "language/Catalog.h"
+#include "language/Fill.h"
+
 namespace runtime::sdl {
 
 namespace {
@@ -44,7 +47,9 @@ void SdlSound::Run(std::stop_token stop) {
     hasDevice_ = opened;
     opening_ = false;
     if (!hasDevice_) {
-        debug_.Write("[Sound] no audio device (" + error + "): sounds are silent\n");
+        // TRANSLATORS: why there is none, as the sound library tells it.
+        const std::string line = language::Fill(language::Tr("no audio device (%s): sounds are silent"), error);
+        debug_.Write("[Sound] " + line + "\n");
         deviceOpened_.notify_all();
         return;  // nothing left to do: the thread ends
     }
@@ -129,7 +134,11 @@ const SoundClip& SdlSound::Clip(std::string_view fileName) {
     if (found == clips_.end()) {
         std::string error;
         auto clip = LoadWav(folder_.empty() ? std::filesystem::path(name) : folder_ / name, format_, error);
-        if (!clip) debug_.Write("[Sound] cannot play " + name + " (" + error + "): a beep instead\n");
+        if (!clip) {
+            // TRANSLATORS: the sound's file name, and why it cannot be played.
+            const std::string line = language::Fill(language::Tr("cannot play %s (%s): a beep instead"), name, error);
+            debug_.Write("[Sound] " + line + "\n");
+        }
         auto owned = clip ? std::make_unique<const SoundClip>(std::move(*clip)) : nullptr;
         found = clips_.emplace(name, CachedClip{std::move(owned), 0}).first;
         DropClipsBeyondBudget(name);
@@ -165,8 +174,10 @@ void SdlSound::Play(std::string_view fileName) {
     if (!device_) {
         std::string error;
         if (!OpenDevice(error)) {
-            if (!std::exchange(reportedReopen_, true))
-                debug_.Write("[Sound] cannot open the audio device again (" + error + ")\n");
+            if (!std::exchange(reportedReopen_, true)) {
+                const std::string line = language::Fill(language::Tr("cannot open the audio device again (%s)"), error);
+                debug_.Write("[Sound] " + line + "\n");
+            }
             return;
         }
         reportedReopen_ = false;

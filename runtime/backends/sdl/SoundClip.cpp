@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "language/Catalog.h"
+#include "language/Fill.h"
 #include "runtime/RegularFile.h"
 #include "runtime/backends/sdl/SdlHandles.h"
 
@@ -24,13 +26,13 @@ std::optional<SoundClip> ConvertSound(const SDL_AudioSpec& from, std::span<const
     const std::size_t fromFrame = static_cast<std::size_t>(FrameBytes(from));
     const std::size_t toFrame = static_cast<std::size_t>(FrameBytes(to));
     if (fromFrame == 0 || toFrame == 0 || from.freq <= 0 || to.freq <= 0) {
-        error = "unusable sample format";
+        error = language::Tr("unusable sample format");
         return std::nullopt;
     }
     // The stream takes whole sample frames only; a torn last frame is dropped.
     const std::size_t frames = samples.size() / fromFrame;
     if (frames * fromFrame > static_cast<std::size_t>(INT32_MAX)) {
-        error = "sound too long";
+        error = language::Tr("sound too long");
         return std::nullopt;
     }
     SdlPtr<SDL_AudioStream> stream(
@@ -71,7 +73,7 @@ std::optional<SoundClip> LoadWav(const std::filesystem::path& file, const SDL_Au
         return std::nullopt;
     }
     if (opened->Size() > MaxWavFileBytes) {
-        error = "larger than " + std::to_string(MaxWavFileBytes / (1024 * 1024)) + " MB";
+        error = language::Fill(language::Tr("larger than %s MB"), std::to_string(MaxWavFileBytes / (1024 * 1024)));
         return std::nullopt;
     }
     const std::vector<std::uint8_t> bytes =
@@ -91,17 +93,17 @@ std::optional<SoundClip> LoadWav(const std::filesystem::path& file, const SDL_Au
     }
     const std::unique_ptr<Uint8, WavDeleter> owned(samples);
     if (stored.freq < MinWavRate || stored.freq > MaxWavRate) {
-        error = "a sample rate of " + std::to_string(stored.freq) + " Hz, not 8 to 96 kHz";
+        error = language::Fill(language::Tr("a sample rate of %s Hz, not 8 to 96 kHz"), std::to_string(stored.freq));
         return std::nullopt;
     }
     if (stored.channels > MaxWavChannels) {
-        error = std::to_string(stored.channels) + " channels, more than 2";
+        error = language::Fill(language::Tr("%s channels, more than 2"), std::to_string(stored.channels));
         return std::nullopt;
     }
     const int frameBytes = FrameBytes(stored);
     if (frameBytes > 0 && stored.freq > 0 &&
         static_cast<double>(length) / frameBytes / stored.freq > MaxWavSeconds) {
-        error = "longer than " + std::to_string(static_cast<int>(MaxWavSeconds)) + " s";
+        error = language::Fill(language::Tr("longer than %s s"), std::to_string(static_cast<int>(MaxWavSeconds)));
         return std::nullopt;
     }
     return ConvertSound(stored, {samples, length}, device, error);

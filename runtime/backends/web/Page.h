@@ -32,9 +32,10 @@ int korvanda_page_high_contrast();
 
 // Sound, through the page's audio. A name is a file of the data folder.
 int korvanda_sound_known(const char* name);
-// Decodes a file's bytes, or fetches the file beside the page first.
-void korvanda_sound_decode(const char* name, const std::uint8_t* bytes, int length);
-void korvanda_sound_fetch(const char* name);
+// Decodes a file's bytes, or fetches the file beside the page first;
+// `undecoded` is the line the page writes when it cannot.
+void korvanda_sound_decode(const char* name, const std::uint8_t* bytes, int length, const char* undecoded);
+void korvanda_sound_fetch(const char* name, const char* undecoded);
 // Plays a file as soon as it is decoded; one that cannot be decoded beeps.
 void korvanda_sound_play(const char* name);
 }

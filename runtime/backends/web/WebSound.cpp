@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "language/Catalog.h"
+#include "language/Fill.h"
 #include "runtime/RegularFile.h"
 #include "runtime/backends/web/Page.h"
 
@@ -12,25 +14,34 @@ void WebSound::Load(const std::string& fileName) {
     if (korvanda_sound_known(fileName.c_str())) return;
     const std::filesystem::path path =
         folder_.empty() ? std::filesystem::path(fileName) : folder_ / fileName;
+    // The page's own line for a file it cannot decode, in the window's language.
+    const std::string undecoded =
+        "[Sound] " + language::Fill(language::Tr("cannot play %s: a beep instead"), fileName);
     std::string error;
     errno = 0;
     const auto file = RegularFile::Open(path.string(), error);
     if (!file && errno == ENOENT) {
         // Not packed with the program: the voices of other languages lie
         // beside the page.
-        korvanda_sound_fetch(fileName.c_str());
+        korvanda_sound_fetch(fileName.c_str(), undecoded.c_str());
         return;
     }
     std::vector<std::uint8_t> bytes;
     if (!file) {
-        debug_.Write("[Sound] cannot play " + fileName + " (" + error + "): a beep instead\n");
+        Unplayable(fileName, error);
     } else if (file->Size() > MaxFileBytes) {
-        debug_.Write("[Sound] cannot play " + fileName + " (larger than 4 MB): a beep instead\n");
+        Unplayable(fileName, language::Fill(language::Tr("larger than %s MB"), std::to_string(MaxFileBytes >> 20)));
     } else {
         bytes = file->ReadStart(static_cast<std::size_t>(file->Size()));
     }
     // No bytes: the page remembers the file as one that beeps.
-    korvanda_sound_decode(fileName.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+    korvanda_sound_decode(fileName.c_str(), bytes.data(), static_cast<int>(bytes.size()), undecoded.c_str());
+}
+
+void WebSound::Unplayable(const std::string& fileName, const std::string& reason) {
+    // TRANSLATORS: the sound's file name, and why it cannot be played.
+    debug_.Write("[Sound] " + language::Fill(language::Tr("cannot play %s (%s): a beep instead"), fileName, reason) +
+                 "\n");
 }
 
 void WebSound::Expect(std::span<const std::string> fileNames) {

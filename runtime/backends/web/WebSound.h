@@ -28,6 +28,7 @@ public:
 private:
     // Hands the file to the page to decode, unless it has it already.
     void Load(const std::string& fileName);
+    void Unplayable(const std::string& fileName, const std::string& reason);
 
     DebugOutput& debug_;
     const std::filesystem::path folder_;

@@ -144,12 +144,13 @@ var LibraryKorvandaPage = {
       return Sound.offline;
     },
 
-    decode: function (name, bytes) {
+    // `undecoded`: the line to write when the bytes are no sound we can play.
+    decode: function (name, bytes, undecoded) {
       var clip = Sound.clips[name] = { buffer: null, failed: false };
       var settle = function (buffer) {
         clip.buffer = buffer;
         clip.failed = !buffer;
-        if (!buffer) console.warn('[Sound] cannot play ' + name + ': a beep instead');
+        if (!buffer) console.warn(undecoded);
         if (Sound.wanted === name) Sound.start(name);
       };
       if (!bytes) { settle(null); return; }
@@ -158,7 +159,7 @@ var LibraryKorvandaPage = {
       }).then(settle);
     },
 
-    fetch: function (name) {
+    fetch: function (name, undecoded) {
       var clip = Sound.clips[name] = { buffer: null, failed: false };
       var url = Module.locateSound ? Module.locateSound(name) : name;
       clip.waiting = fetch(url).then(function (response) {
@@ -167,9 +168,9 @@ var LibraryKorvandaPage = {
       }).then(function (bytes) {
         // As on the desktop: a voice is a few words, never megabytes.
         if (bytes.byteLength > 4 * 1024 * 1024) throw new Error('larger than 4 MB');
-        Sound.decode(name, bytes);
+        Sound.decode(name, bytes, undecoded);
       }).catch(function () {
-        Sound.decode(name, null);
+        Sound.decode(name, null, undecoded);
       });
     },
 
@@ -296,14 +297,15 @@ var LibraryKorvandaPage = {
   },
 
   korvanda_sound_decode__deps: ['$Sound'],
-  korvanda_sound_decode: function (name, bytes, length) {
+  korvanda_sound_decode: function (name, bytes, length, undecoded) {
     // A copy: the program's memory may move while the page decodes.
-    Sound.decode(UTF8ToString(name), length > 0 ? HEAPU8.slice(bytes, bytes + length).buffer : null);
+    Sound.decode(UTF8ToString(name), length > 0 ? HEAPU8.slice(bytes, bytes + length).buffer : null,
+                 UTF8ToString(undecoded));
   },
 
   korvanda_sound_fetch__deps: ['$Sound'],
-  korvanda_sound_fetch: function (name) {
-    Sound.fetch(UTF8ToString(name));
+  korvanda_sound_fetch: function (name, undecoded) {
+    Sound.fetch(UTF8ToString(name), UTF8ToString(undecoded));
   },
 
   korvanda_sound_play__deps: ['$Sound'],
