@@ -78,14 +78,31 @@ def licences(out):
     shutil.copy(FONT_LICENCE, folder / "LiberationSans.txt")
 
 
+def source(out):
+    """The programs' source code, as their licence asks of whoever hands the
+    compiled pages on: the checkout as it is, uncommitted changes included.
+    Outside a git checkout the tree the build came from is that source."""
+    folder = out / "licences"
+    try:
+        changes = subprocess.run(["git", "-C", str(ROOT), "stash", "create"], check=True,
+                                 capture_output=True, text=True).stdout.strip()
+        subprocess.run(["git", "-C", str(ROOT), "archive", "--format=tar.gz", "--prefix=korvanda/",
+                        "-o", str(folder / "korvanda-source.tar.gz"), changes or "HEAD"],
+                       check=True, capture_output=True)
+    except (OSError, subprocess.CalledProcessError):
+        print("assemble: not a git checkout: the pages carry no source archive; hand on the "
+              "source tree with them", file=sys.stderr)
+
+
 def font_notice():
     """The font's copyright and licence, for the head of a page that carries
     the font inside it ("--" cannot stand in an HTML comment)."""
     text = FONT_LICENCE.read_text()
     while "--" in text:
         text = text.replace("--", "- -")
-    return ("<!--\nThis page carries Liberation Sans (regular and bold, cut down to the\n"
-            "characters it shows) under the SIL Open Font License 1.1:\n\n" + text + "-->")
+    return ("<!--\nThis page carries Korvanda Sans: Liberation Sans, regular and bold, cut\n"
+            "down to the characters it shows and renamed as its licence asks of a\n"
+            "changed face, under the SIL Open Font License 1.1:\n\n" + text + "-->")
 
 
 def main():
@@ -114,6 +131,7 @@ def main():
         shutil.copy(folder / svg, out / f"icons/{program}.svg")
     shutil.copy(HERE / "index.html", out / "index.html")
     licences(out)
+    source(out)
 
     keep_voices = """if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   // The voices fetched before the worker took over are stored as well.

@@ -9,8 +9,19 @@
 namespace runtime::render {
 
 namespace {
-constexpr const char* FontFolder = "/korvanda/share/fonts/";
-}
+
+struct FontPlace {
+    const char* folder;
+    const char* regular;
+    const char* bold;
+};
+// The page's own cut-down face first, then the machine's original.
+constexpr FontPlace Places[] = {
+    {"/korvanda/share/fonts/", "KorvandaSans-Regular.ttf", "KorvandaSans-Bold.ttf"},
+    {"/usr/share/fonts/truetype/liberation2/", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
+};
+
+}  // namespace
 
 struct FontFiles::Lookup {};
 
@@ -20,10 +31,10 @@ FontFiles::~FontFiles() = default;
 void FontFiles::Prepare() {}
 
 std::optional<std::string> FontFiles::Look(const std::string&, bool bold) {
-    const std::string file = bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf";
-    for (const char* folder : {FontFolder, "/usr/share/fonts/truetype/liberation2/"}) {
+    for (const FontPlace& place : Places) {
+        const std::string path = std::string(place.folder) + (bold ? place.bold : place.regular);
         std::error_code ec;
-        if (std::filesystem::is_regular_file(folder + file, ec)) return folder + file;
+        if (std::filesystem::is_regular_file(path, ec)) return path;
     }
     return std::nullopt;
 }
