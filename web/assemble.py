@@ -9,9 +9,11 @@ program for opening from the disk.
 import base64
 import hashlib
 import json
+import re
 import shutil
 import subprocess
 import sys
+import tarfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -80,18 +82,24 @@ def licences(out):
 
 def source(out):
     """The programs' source code, as their licence asks of whoever hands the
-    compiled pages on: the checkout as it is, uncommitted changes included.
-    Outside a git checkout the tree the build came from is that source."""
-    folder = out / "licences"
+    compiled pages on: the checkout as it is, uncommitted changes included;
+    outside a git checkout, the tree the build came from without what builds
+    and tests leave in it."""
+    archive = out / "licences/korvanda-source.tar.gz"
     try:
         changes = subprocess.run(["git", "-C", str(ROOT), "stash", "create"], check=True,
                                  capture_output=True, text=True).stdout.strip()
         subprocess.run(["git", "-C", str(ROOT), "archive", "--format=tar.gz", "--prefix=korvanda/",
-                        "-o", str(folder / "korvanda-source.tar.gz"), changes or "HEAD"],
-                       check=True, capture_output=True)
+                        "-o", str(archive), changes or "HEAD"], check=True, capture_output=True)
+        return
     except (OSError, subprocess.CalledProcessError):
-        print("assemble: not a git checkout: the pages carry no source archive; hand on the "
-              "source tree with them", file=sys.stderr)
+        pass
+    left = re.compile(r"^(\.git|build[^/]*|dist|web/node_modules)(/|$)")
+    with tarfile.open(archive, "w:gz") as tar:
+        for path in sorted(ROOT.rglob("*")):
+            name = str(path.relative_to(ROOT))
+            if path.is_file() and not path.is_symlink() and not left.match(name):
+                tar.add(path, arcname="korvanda/" + name)
 
 
 def font_notice():
