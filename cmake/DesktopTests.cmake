@@ -2,7 +2,7 @@
 # scales 1, 1.5 and 2 (scripts/desktop-test-<program>), a close request in
 # the first milliseconds of a start, what the accessibility bus offers, a
 # settings file of a million lines, and its place kept under a reparenting
-# window manager. The caller checks for xvfb-run, xdotool and ImageMagick.
+# window manager and over starts on Wayland. The caller checks for xvfb-run, xdotool and ImageMagick.
 function(korvanda_desktop_tests program)
   set(binary $<TARGET_FILE:${program}>)
   set(scripts ${PROJECT_SOURCE_DIR}/scripts)
@@ -35,5 +35,12 @@ function(korvanda_desktop_tests program)
   if(OPENBOX AND XWININFO)
     add_test(NAME ${program}_openbox_place COMMAND ${scripts}/desktop-test-openbox ${binary})
     set_tests_properties(${program}_openbox_place PROPERTIES LABELS desktop TIMEOUT 180)
+  endif()
+  # Natively on Wayland, where no place can be set: five starts, one place,
+  # and the desktop id as the window's app id.
+  find_program(WESTON weston)
+  if(WESTON)
+    add_test(NAME ${program}_wayland_place COMMAND ${scripts}/desktop-test-wayland-place ${binary})
+    set_tests_properties(${program}_wayland_place PROPERTIES LABELS desktop TIMEOUT 120 SKIP_RETURN_CODE 77)
   endif()
 endfunction()
