@@ -24,11 +24,11 @@ int RunDesktopProgram(const ProgramInfo& info, const runtime::DataFolder& data, 
     }
     // Without its files the program still starts: the numerals are built in.
     if (!data.found) std::cerr << info.name << ": " << runtime::DescribeMissing(data) << '\n';
-    // The one place the look is chosen, before the window opens; the
-    // desktop's settings are asked only when nothing nearer has said.
+    // The look, before the window opens: the desktop's own setting is asked
+    // (and followed) only when nothing nearer has chosen high contrast.
     const char* theme = std::getenv("GTK_THEME");
-    runtime->SetHighContrast(highContrast || (theme && ThemeAsksHighContrast(theme)) ||
-                             runtime->platform().DesktopAsksHighContrast());
+    runtime->SetHighContrast(highContrast || (theme && ThemeAsksHighContrast(theme)));
+    if (!runtime->HighContrast()) runtime->SetDesktopHighContrast(runtime->platform().DesktopAsksHighContrast());
     const auto dragging = CreateFullWindowDragging();
     return RunProgram(info, *runtime, *dragging, main);
 }

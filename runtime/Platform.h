@@ -20,7 +20,8 @@ struct InputEvent {
     // viewport), so the window may be shown at another scale.
     // Activate: the desktop's accessibility tools performed a control's
     // action, which the window takes as a click on it.
-    enum class Type { MouseDown, MouseUp, MouseMove, KeyDown, CloseRequested, Exposed, Minimized, Restored, Resized, Activate };
+    // LookChanged: the desktop's wish for high contrast changed.
+    enum class Type { MouseDown, MouseUp, MouseMove, KeyDown, CloseRequested, Exposed, Minimized, Restored, Resized, Activate, LookChanged };
     Type type = Type::Exposed;
     Point position;     // mouse events
     int keyCode = 0;    // KeyDown: the codes of runtime/Event.h
@@ -29,6 +30,7 @@ struct InputEvent {
     bool alt = false;
     bool super = false;
     int control = -1;    // Activate: index of the control in the window's table
+    bool highContrast = false;  // LookChanged: what the desktop asks for now
 };
 
 struct ScreenInfo {
@@ -120,7 +122,7 @@ public:
     virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
 
     // Whether the desktop's own settings ask for a high-contrast look. Asked
-    // once, before a window opens.
+    // once, before a window opens; a change later comes as LookChanged input.
     virtual bool DesktopAsksHighContrast() { return false; }
 
     // Where the window's accessibility tree goes; nullptr where no tool

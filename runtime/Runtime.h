@@ -40,11 +40,13 @@ public:
     ErrorManager& errors() { return errors_; }
 
     // The high-contrast look: controls in black and white, for people who
-    // need strong edges. The one place that decides it: the program entry
-    // sets it at start (command line, desktop theme) before a window opens;
-    // a window told later paints in the new look from its next frame on.
+    // need strong edges. Chosen for the whole run at start by the program
+    // entry (command line, desktop theme), or asked for by the desktop's own
+    // setting, which may change while the program runs; either turns it on.
+    // A window paints in the look of the moment from its next frame on.
     void SetHighContrast(bool on) { highContrast_ = on; }
-    bool HighContrast() const { return highContrast_; }
+    void SetDesktopHighContrast(bool on) { desktopHighContrast_ = on; }
+    bool HighContrast() const { return highContrast_ || desktopHighContrast_; }
 
     // The global request and response values of the window procedures.
     int globalRequest = 0;
@@ -63,6 +65,7 @@ private:
     PictureLibrary pictures_;
     ErrorManager errors_;
     bool highContrast_ = false;
+    bool desktopHighContrast_ = false;
 };
 
 }  // namespace runtime

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "TestWindows.h"
@@ -152,6 +153,27 @@ TEST(HighContrast, AWindowToldLaterLooksAsIfOpenedInTheLook) {
                 << (to ? "to high contrast" : "back");
         }
     }
+}
+
+// The desktop's setting changed while the program runs comes as input: the
+// screen shows the new look even while the program only waits (as between
+// the words of a spoken equation), and a look chosen at start stays
+// whatever the desktop says.
+TEST(HighContrast, TheDesktopsChangeReachesTheScreenAndAChosenLookStays) {
+    const auto tell = [](Opened& o, bool asks) {
+        InputEvent look;
+        look.type = InputEvent::Type::LookChanged;
+        look.highContrast = asks;
+        o.headless.platform->Inject(look);
+        o.window->WaitShowing(o.headless.clock->Now() + std::chrono::milliseconds(100));
+        return o.headless.platform->LastFrame().pixels;
+    };
+    Opened normal(false), contrast(true);
+    Opened o(false);
+    EXPECT_EQ(tell(o, true), contrast.window->Frame().pixels) << "the desktop asks";
+    EXPECT_EQ(tell(o, false), normal.window->Frame().pixels) << "the desktop stops asking";
+    Opened chosen(true);
+    EXPECT_EQ(tell(chosen, false), contrast.window->Frame().pixels) << "chosen at start";
 }
 
 }  // namespace

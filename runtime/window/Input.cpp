@@ -26,6 +26,8 @@ void Window::Impl::Handle(const InputEvent& input) {
     case InputEvent::Type::Minimized: break;
     case InputEvent::Type::Resized: Rescale(); break;
     case InputEvent::Type::Activate: ActivateFromDesktop(input.control); break;
+    // The next frame repaints in the look of the moment.
+    case InputEvent::Type::LookChanged: runtime.SetDesktopHighContrast(input.highContrast); break;
     }
 }
 

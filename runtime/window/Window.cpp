@@ -140,6 +140,7 @@ bool Window::WaitShowing(std::chrono::steady_clock::time_point deadline) {
             case InputEvent::Type::Restored:
             case InputEvent::Type::Minimized:
             case InputEvent::Type::CloseRequested:
+            case InputEvent::Type::LookChanged:
                 w.Handle(*input);
                 w.PresentIfOpen();
                 break;

@@ -14,6 +14,7 @@
 #include "language/Catalog.h"
 #include "runtime/backends/sdl/SdlInput.h"
 #include "runtime/backends/sdl/atspi/AtspiBridge.h"
+#include "runtime/backends/sdl/dbus/ContrastSetting.h"
 
 namespace runtime::sdl {
 
@@ -284,7 +285,7 @@ std::optional<InputEvent> SdlPlatform::WaitInput(std::optional<std::chrono::stea
             return std::nullopt;
         }
         if (event.type == busEvent_) {
-            if (atspi_) atspi_->Service();
+            if (auto look = ServiceBuses()) return look;
             continue;
         }
         if (auto input = Handle(event)) return input;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,6 +18,9 @@ namespace runtime::sdl {
 
 namespace atspi {
 class AtspiBridge;
+}
+namespace dbus {
+class ContrastSetting;
 }
 
 // The scale asked for in KORVANDA_SCALE, when it holds a usable number.
@@ -57,7 +61,8 @@ public:
     void SetMaximized(bool maximized) override;
 
     void ShowMessage(std::string_view caption, std::string_view text) override;
-    // As the desktop's settings portal tells it, on the session bus.
+    // As the desktop's settings portal tells it, on the session bus; a
+    // change it tells later comes as a LookChanged input.
     bool DesktopAsksHighContrast() override;
     // The accessibility bus, looked for when the window first asks (after
     // its first frame is shown); nullptr where there is none.
@@ -71,6 +76,10 @@ private:
     void FitWindowToFrame(Size frame);
     // nullopt when the event was the platform's own business.
     std::optional<InputEvent> Handle(const SDL_Event& event);
+    // What a bus thread calls when its bus has something for the main thread.
+    std::function<void()> BusWake() const;
+    // The look the desktop asks for now, when a bus told a change of it.
+    std::optional<InputEvent> ServiceBuses();
     // Asks again for a place asked for too early (see SetWindowPosition).
     void FinishPlacing();
 
@@ -79,7 +88,7 @@ private:
     SdlSubsystem video_{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
     Uint32 wakeEvent_ = 0;
     std::atomic<int> wakesQueued_{0};  // Wake may be called from any thread
-    Uint32 busEvent_ = 0;  // the accessibility bus has something for the main thread
+    Uint32 busEvent_ = 0;  // a bus (accessibility, settings) has something for the main thread
     std::deque<InputEvent> actions_;  // actions the accessibility tools performed, as input
     bool lookedForBus_ = false;
 
@@ -96,7 +105,8 @@ private:
     // The placement when the window closed, for the frame to save.
     Point lastPosition_{};
     Uint32 lastFlags_ = 0;
-    // Last: its watcher thread, which pushes SDL events, ends first.
+    // Last: their watcher threads, which push SDL events, end first.
+    std::unique_ptr<dbus::ContrastSetting> contrast_;
     std::unique_ptr<atspi::AtspiBridge> atspi_;
 };
 

@@ -40,7 +40,7 @@ bool AtspiBridge::Register() {
         return false;
     int socket = -1;
     if (!dbus_connection_get_unix_fd(bus_.get(), &socket)) return false;
-    watcher_ = std::make_unique<BusWatcher>(socket, desktop_.wake);
+    watcher_ = std::make_unique<dbus::BusWatcher>(socket, desktop_.wake);
     return watcher_->Started();
 }
 

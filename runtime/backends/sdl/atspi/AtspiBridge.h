@@ -6,7 +6,7 @@
 
 #include "runtime/a11y/Bridge.h"
 #include "runtime/backends/sdl/atspi/AtspiAnswers.h"
-#include "runtime/backends/sdl/atspi/BusWatcher.h"
+#include "runtime/backends/sdl/dbus/BusWatcher.h"
 #include "runtime/backends/sdl/atspi/DBusHandles.h"
 
 namespace runtime::sdl::atspi {
@@ -53,7 +53,7 @@ private:
     Reference parent_;  // the registry's desktop, once it answered Embed
     std::int32_t applicationId_ = 0;
     PendingCallPtr embedding_;
-    std::unique_ptr<BusWatcher> watcher_;  // last: it stops before the connection closes
+    std::unique_ptr<dbus::BusWatcher> watcher_;  // last: it stops before the connection closes
 };
 
 }  // namespace runtime::sdl::atspi

@@ -1,6 +1,7 @@
-// What the settings portal's answers say about high contrast, from replies
-// built in the test (no bus): the value however it is wrapped, and nothing
-// from an error or a value of another kind.
+// What the settings portal's answers and change signals say about high
+// contrast, from messages built in the test (no bus): the value however it
+// is wrapped, and nothing from an error, a value of another kind or a
+// setting of another name.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,12 +74,60 @@ TEST(HighContrastReplyOf, AnErrorOrNoReplySaysNothing) {
     EXPECT_EQ(HighContrastIn(error.get()), std::nullopt);
 }
 
-TEST(HighContrastReplyOf, NoSessionBusAsksNothing) {
+TEST(HighContrastReplyOf, NoSessionBusFollowsNothing) {
     const char* saved = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     const std::string kept = saved ? saved : "";
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    EXPECT_FALSE(DesktopAsksHighContrast());
+    EXPECT_EQ(ContrastSetting::Read([] {}), nullptr);
     if (saved) setenv("DBUS_SESSION_BUS_ADDRESS", kept.c_str(), 1);
+}
+
+// A SettingChanged signal of `group` and `key` whose value, of D-Bus `type`,
+// is in one variant, as the portal sends it.
+MessagePtr Changed(const char* group, const char* key, int type, dbus_uint32_t value) {
+    MessagePtr signal(dbus_message_new_signal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
+                                              "SettingChanged"));
+    DBusMessageIter at, variant;
+    dbus_message_iter_init_append(signal.get(), &at);
+    dbus_message_iter_append_basic(&at, DBUS_TYPE_STRING, &group);
+    dbus_message_iter_append_basic(&at, DBUS_TYPE_STRING, &key);
+    const std::string signature(1, static_cast<char>(type));
+    dbus_message_iter_open_container(&at, DBUS_TYPE_VARIANT, signature.c_str(), &variant);
+    dbus_message_iter_append_basic(&variant, type, &value);
+    dbus_message_iter_close_container(&at, &variant);
+    return signal;
+}
+
+TEST(ContrastChangeOf, TheSettingsOfContrastAndNoOthers) {
+    struct Case {
+        const char* what;
+        MessagePtr signal;
+        std::optional<std::size_t> setting;
+        bool asks;
+    };
+    Case cases[] = {
+        {"contrast raised", Changed("org.freedesktop.appearance", "contrast", DBUS_TYPE_UINT32, 1), 0, true},
+        {"contrast back to none", Changed("org.freedesktop.appearance", "contrast", DBUS_TYPE_UINT32, 0), 0, false},
+        {"GNOME's key on", Changed("org.gnome.desktop.a11y.interface", "high-contrast", DBUS_TYPE_BOOLEAN, TRUE), 1,
+         true},
+        {"another appearance setting", Changed("org.freedesktop.appearance", "color-scheme", DBUS_TYPE_UINT32, 1),
+         std::nullopt, false},
+        {"the key of another group", Changed("org.gnome.desktop.interface", "contrast", DBUS_TYPE_UINT32, 1),
+         std::nullopt, false},
+        {"our key with a value of another kind", Changed("org.freedesktop.appearance", "contrast", DBUS_TYPE_INT32, 1),
+         std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ContrastChange> change = ContrastChangeIn(c.signal.get());
+        ASSERT_EQ(change.has_value(), c.setting.has_value()) << c.what;
+        if (!change) continue;
+        EXPECT_EQ(change->setting, *c.setting) << c.what;
+        EXPECT_EQ(change->asks, c.asks) << c.what;
+    }
+    // Not a signal of the portal's settings at all.
+    const MessagePtr other(dbus_message_new_signal("/org/freedesktop/DBus", "org.freedesktop.DBus", "NameAcquired"));
+    EXPECT_EQ(ContrastChangeIn(other.get()), std::nullopt);
+    EXPECT_EQ(ContrastChangeIn(nullptr), std::nullopt);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-namespace runtime::sdl::atspi {
+namespace runtime::sdl::dbus {
 
 // Waits on a bus connection's socket in a thread of its own, so that the
 // main loop, which sleeps in SDL_WaitEvent, needs no polling: when the
@@ -38,4 +38,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace runtime::sdl::atspi
+}  // namespace runtime::sdl::dbus

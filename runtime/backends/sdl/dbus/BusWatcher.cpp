@@ -1,4 +1,4 @@
-#include "runtime/backends/sdl/atspi/BusWatcher.h"
+#include "runtime/backends/sdl/dbus/BusWatcher.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 
-namespace runtime::sdl::atspi {
+namespace runtime::sdl::dbus {
 
 BusWatcher::BusWatcher(int socket, std::function<void()> wake) : socket_(socket), wake_(std::move(wake)) {
     control_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -68,4 +68,4 @@ void BusWatcher::Run() {
     }
 }
 
-}  // namespace runtime::sdl::atspi
+}  // namespace runtime::sdl::dbus
