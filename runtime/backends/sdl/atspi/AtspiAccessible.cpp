@@ -8,7 +8,27 @@
 namespace runtime::sdl::atspi {
 
 namespace {
+
 bool Is(const char* member, const char* name) { return std::strcmp(member, name) == 0; }
+
+constexpr dbus_uint32_t MemberOf = 5;  // AT-SPI's relation type
+
+// A radio button is a member of its group: every radio button of its
+// group, itself included, as the tools count "3 of 11". Other objects
+// stand in no relation.
+void WriteRelations(Writer& w, const a11y::Node& n, Answering& a) {
+    Writer relations(w, DBUS_TYPE_ARRAY, "(ua(so))");
+    const a11y::Node* group = n.parent > a11y::Tree::FrameNode ? a.tree.At(n.parent) : nullptr;
+    if (n.role != a11y::Role::RadioButton || !group) return;
+    Writer relation(relations, DBUS_TYPE_STRUCT, nullptr);
+    relation.UInt(MemberOf);
+    Writer members(relation, DBUS_TYPE_ARRAY, "(so)");
+    for (int sibling : group->children) {
+        const a11y::Node* s = a.tree.At(sibling);
+        if (s && s->role == a11y::Role::RadioButton) WriteReference(members, sibling, a);
+    }
+}
+
 }  // namespace
 
 MessagePtr AccessibleCall(DBusMessage* call, const char* member, int node, Answering& a) {
@@ -29,7 +49,7 @@ MessagePtr AccessibleCall(DBusMessage* call, const char* member, int node, Answe
     } else if (Is(member, "GetIndexInParent")) {
         w.Int(node == a11y::Tree::ApplicationNode ? -1 : a.tree.IndexInParent(node));
     } else if (Is(member, "GetRelationSet")) {
-        Writer none(w, DBUS_TYPE_ARRAY, "(ua(so))");
+        WriteRelations(w, n, a);
     } else if (Is(member, "GetRole")) {
         w.UInt(RoleNumber(n.role));
     } else if (Is(member, "GetRoleName") || Is(member, "GetLocalizedRoleName")) {
