@@ -82,6 +82,20 @@ describe('abacor', () => {
       assert.ok(grey < normal / 20, `${JSON.stringify(wish)}: ${grey} grey ground pixels of ${normal}`);
       assert.deepEqual(page.errors, []);
     }
+    // Changed while the page is open, as when the user turns the setting
+    // off and on again: the window follows.
+    const greyNow = async () => {
+      await settled(page);
+      const frame = await readFrame(page);
+      let grey = 0;
+      for (let y = 0; y < frame.height; ++y) for (let x = 0; x < frame.width; ++x) grey += rgbAt(frame, x, y) === 0xF0F0F0;
+      return grey;
+    };
+    await page.emulateMedia({ forcedColors: 'none' });
+    assert.equal(await greyNow(), normal, 'the setting turned off');
+    await page.emulateMedia({ contrast: 'more' });
+    assert.ok(await greyNow() < normal / 20, 'the setting turned on again');
+    assert.deepEqual(page.errors, []);
   });
 
   test('arrows choose a numeral, Tab moves on and Enter presses the button', async () => {

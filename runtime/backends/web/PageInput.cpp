@@ -59,6 +59,10 @@ std::optional<InputEvent> Translate(const PageEvent& event) {
         case PageEvent::Resized:
             input.type = InputEvent::Type::Resized;
             return input;
+        case PageEvent::Look:
+            input.type = InputEvent::Type::LookChanged;
+            input.highContrast = event.x != 0;
+            return input;
         case PageEvent::KeyDown: {
             const auto code = TranslateKey(event);
             if (!code) return std::nullopt;

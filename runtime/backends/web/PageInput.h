@@ -17,7 +17,8 @@ struct PageEvent {
         PointerMove,
         KeyDown,
         Exposed,
-        Resized
+        Resized,
+        Look  // the browser's wish for more contrast changed: x is 1 when it asks
     };
     // Keys without a character, by name.
     enum Named : std::int32_t { NoName = 0, Tab, Enter, Escape, Left, Up, Right, Down, F10, Alt };

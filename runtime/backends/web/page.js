@@ -17,7 +17,7 @@ var LibraryKorvandaPage = {
     listening: false,
 
     // Event types and key names as PageInput.h has them.
-    POINTER_DOWN: 1, POINTER_UP: 2, POINTER_MOVE: 3, KEY_DOWN: 4, EXPOSED: 5, RESIZED: 6,
+    POINTER_DOWN: 1, POINTER_UP: 2, POINTER_MOVE: 3, KEY_DOWN: 4, EXPOSED: 5, RESIZED: 6, LOOK: 7,
     NAMED: { Tab: 1, Enter: 2, Escape: 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6, ArrowDown: 7,
              F10: 8, Alt: 9, AltGraph: 9 },
 
@@ -279,10 +279,22 @@ var LibraryKorvandaPage = {
   },
 
   // The browser's wish for more contrast (the system's high-contrast
-  // setting, or forced colours as Windows sets them).
+  // setting, or forced colours as Windows sets them), followed from now on:
+  // a change comes as input.
+  korvanda_page_high_contrast__deps: ['$Page'],
   korvanda_page_high_contrast: function () {
-    var asks = function (query) { return !!(window.matchMedia && window.matchMedia(query).matches); };
-    return asks('(prefers-contrast: more)') || asks('(forced-colors: active)') ? 1 : 0;
+    if (!window.matchMedia) return 0;
+    var queries = [window.matchMedia('(prefers-contrast: more)'), window.matchMedia('(forced-colors: active)')];
+    var asks = function () { return queries[0].matches || queries[1].matches ? 1 : 0; };
+    var told = asks();
+    queries.forEach(function (query) {
+      query.addEventListener('change', function () {
+        if (asks() === told) return;
+        told = asks();
+        Page.push([Page.LOOK, told, 0, 0, 0, 0, 0]);
+      });
+    });
+    return told;
   },
 
   korvanda_page_message: function (caption, text) {

@@ -97,6 +97,13 @@ TEST(PageInput, PageChangesAreWindowInputAndUnknownEventsAreDropped) {
     event.type = PageEvent::Resized;
     ASSERT_TRUE(Translate(event));
     EXPECT_EQ(Translate(event)->type, InputEvent::Type::Resized);
+    event.type = PageEvent::Look;
+    for (const bool asks : {true, false}) {
+        event.x = asks ? 1 : 0;
+        ASSERT_TRUE(Translate(event));
+        EXPECT_EQ(Translate(event)->type, InputEvent::Type::LookChanged);
+        EXPECT_EQ(Translate(event)->highContrast, asks);
+    }
     for (int unknown : {static_cast<int>(PageEvent::None), 99, -1}) {
         event.type = unknown;
         EXPECT_FALSE(Translate(event)) << unknown;
