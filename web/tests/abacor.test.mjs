@@ -91,10 +91,16 @@ describe('abacor', () => {
       for (let y = 0; y < frame.height; ++y) for (let x = 0; x < frame.width; ++x) grey += rgbAt(frame, x, y) === 0xF0F0F0;
       return grey;
     };
-    await page.emulateMedia({ forcedColors: 'none' });
-    assert.equal(await greyNow(), normal, 'the setting turned off');
-    await page.emulateMedia({ contrast: 'more' });
-    assert.ok(await greyNow() < normal / 20, 'the setting turned on again');
+    // The page tells the change after emulateMedia returns: wait for the
+    // repaint it brings before waiting for the canvas to settle.
+    const changeTo = async (media) => {
+      const before = await page.evaluate(() => window.korvandaProbe.paints);
+      await page.emulateMedia(media);
+      await page.waitForFunction((n) => window.korvandaProbe.paints > n, before, { polling: 50 });
+      return greyNow();
+    };
+    assert.equal(await changeTo({ forcedColors: 'none' }), normal, 'the setting turned off');
+    assert.ok(await changeTo({ contrast: 'more' }) < normal / 20, 'the setting turned on again');
     assert.deepEqual(page.errors, []);
   });
 
